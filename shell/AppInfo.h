@@ -15,18 +15,30 @@ inline const QString kDescriptiveName2 = QStringLiteral("calculator");
 inline const QString kMakerName = QStringLiteral("Quillenmarch");
 inline const QString kCopyrightLine = QStringLiteral("(c) 2026 Quillenmarch");
 
-// The maker's web host, home page and contact address. Placeholders until
-// the maker's own are known.
-inline const QString kWebHost = QStringLiteral("www.example.com");
-inline const QString kHomePage = QStringLiteral("https://www.example.com/index.html");
-inline const QString kContactMail = QStringLiteral("info@example.com");
+// The maker's addresses, given when the program is built. An empty one is
+// not configured: its link is not offered, and without an update script the
+// program never asks online.
+struct MakerAddresses {
+  QString homePage;      // web page
+  QString contactMail;   // e-mail address, without "mailto:"
+  QString updateScript;  // the script the update check asks
+};
+MakerAddresses Addresses();
+// The addresses the program was built with.
+MakerAddresses BuiltAddresses();
+// Tests pretend other addresses; returns the old ones.
+MakerAddresses SetAddresses(const MakerAddresses& addresses);
+// The web page's host name as the About window shows it ("" without a page).
+QString WebHost();
 
 struct AppVersion {
   int major = 0, minor = 0, revision = 0;
 };
 
-// The running program's version (tests may pretend another).
+// The running program's version: the project's version unless a test
+// pretends another.
 AppVersion ProgramVersion();
+AppVersion BuiltVersion();
 void SetProgramVersion(const AppVersion& version);
 
 // "major.minor.revision", each in plain decimal.
