@@ -11,15 +11,20 @@
 
 namespace {
 
-// The view and one A4 paper at the viewer's 96 dpi live for the whole run:
-// a fresh page picture for every input would spend the run on allocating
+// The view, its frame and one A4 page at the viewer's 96 dpi live for the
+// whole run: a fresh page for every input would spend the run on allocating
 // and clearing pages instead of on the report code.
 report::ReportPagesView& View() {
   static auto* view = new report::ReportPagesView;
   return *view;
 }
-platform::PictureTarget& Paper() {
-  static auto* paper = new platform::PictureTarget(794, 1123);
+const report::PageFrame& Frame() {
+  static const report::PageFrame frame = report::A4Frame();
+  return frame;
+}
+platform::PrinterTarget& Paper() {
+  static auto* page = new QImage(report::A4Page(96));
+  static auto* paper = new platform::PrinterTarget(page);
   return *paper;
 }
 
@@ -29,6 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::StartApplication();
   Mini_HTFC_rut::IniciarSimbolosHTFC();
   View();
+  Frame();
   Paper();
   return 0;
 }
@@ -44,13 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   View().SetDocument(nullptr, nullptr);
   FUZZ_CHECK(pageCount >= 1);
   // The viewer's pages as the view lays them out; the first pages and the
-  // last are drawn.
-  const report::PageFrame frame = report::FrameOf(Paper());
+  // last are drawn, as the view draws them.
+  const report::PageFrame& frame = Frame();
   FUZZ_CHECK(frame.content.width() > 0 && frame.lineHeight > 0);
   const std::vector<report::PageStart> pages = report::Paginate(document, frame);
   FUZZ_CHECK(static_cast<int>(pages.size()) == pageCount);
   for (int k : {0, 1, 2, pageCount - 1}) {
     if (k < pageCount) report::DrawPage(document, pages, k, frame, Paper(), pictures);
   }
+  Paper().EndDoc();
   return 0;
 }
