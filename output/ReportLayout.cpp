@@ -392,12 +392,30 @@ QStringView ReportDocument::Line(int i) const {
   return QStringView(sections_[k]).mid(lines_[i].start, lines_[i].length);
 }
 
+PageFrame SheetFrame(const QSizeF& paperMm) {
+  PageFrame frame;
+  {
+    // Measured at the PDF's resolution whatever the target: a printer's own
+    // rounding of the font to its dots would move the page breaks.
+    QImage probe(1, 1, QImage::Format_Mono);
+    probe.setDotsPerMeterX(qRound(kPdfDpi / 0.0254));
+    probe.setDotsPerMeterY(qRound(kPdfDpi / 0.0254));
+    platform::PrinterTarget measure(&probe);
+    SetReportFont(measure);
+    frame.lineHeight = measure.TextHeight("Ag") * 1.4;
+  }
+  const QRectF paper(0, 0, paperMm.width() * kTwipsPerMm, paperMm.height() * kTwipsPerMm);
+  QRectF content = paper.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+  // The last line of the frame holds the page number.
+  content.setBottom(content.bottom() - frame.lineHeight);
+  frame.content = content.isValid() ? content : QRectF(0, 0, 0, 0);
+  return frame;
+}
+
 PageFrame FrameOf(platform::DrawTarget& t) {
   SetReportFont(t);
-  PageFrame frame;
-  frame.lineHeight = t.TextHeight("Ag") * 1.4;
   const QRectF printable(0, 0, t.ScaleWidth(), t.ScaleHeight());
-  // The paper in the target's coordinates: a printer's start at its printable
+  // The sheet in the target's coordinates: a printer's start at its printable
   // area, which lies inside the sheet.
   QRectF paper = printable;
   const auto* printer = dynamic_cast<const platform::PrinterTarget*>(&t);
@@ -408,10 +426,17 @@ PageFrame FrameOf(platform::DrawTarget& t) {
     paper = QRectF(-paint.left() * kTwipsPerMm, -paint.top() * kTwipsPerMm,
                    full.width() * kTwipsPerMm, full.height() * kTwipsPerMm);
   }
-  QRectF content = paper.adjusted(kMargin, kMargin, -kMargin, -kMargin) & printable;
-  // The last line of the frame holds the page number.
-  content.setBottom(content.bottom() - frame.lineHeight);
-  frame.content = content.isValid() ? content : QRectF(0, 0, 0, 0);
+  PageFrame frame = SheetFrame(paper.size() / kTwipsPerMm);
+  frame.content.translate(paper.topLeft());
+  // Only a printer that cannot print within the margins gets a smaller frame
+  // (a dot's rounding of its printable area does not count).
+  const QRectF withNumber = frame.content.adjusted(0, 0, 0, frame.lineHeight);
+  const double dot = std::max(t.TwipsPerPixelX(), t.TwipsPerPixelY());
+  if (!printable.adjusted(-dot, -dot, dot, dot).contains(withNumber)) {
+    QRectF content = withNumber & printable;
+    content.setBottom(content.bottom() - frame.lineHeight);
+    frame.content = content.isValid() ? content : QRectF(0, 0, 0, 0);
+  }
   return frame;
 }
 
@@ -479,10 +504,7 @@ QImage A4Page(int dpi, QImage::Format format) {
 }
 
 PageFrame A4Frame() {
-  // Measured at the PDF's resolution; nothing is drawn on this page.
-  QImage paper = A4Page(kPdfDpi, QImage::Format_Mono);
-  platform::PrinterTarget target(&paper);
-  return FrameOf(target);
+  return SheetFrame(QSizeF(kA4WidthMm, kA4HeightMm));
 }
 
 namespace {
@@ -536,7 +558,7 @@ platform::WriteResult SaveReportPdf(const ReportDocument& document, ReportPictur
     pdf.setCreator(platform::kProgramName);
     pdf.setOutputFileName(part);
     platform::PrinterTarget page(&pdf);
-    printed = PrintPages(document, pictures, page, A4Frame(), 1);
+    printed = PrintPages(document, pictures, page, FrameOf(page), 1);
   }
   // A PDF ends with its end-of-file mark; a file cut short (a full disk) lacks it.
   QFile written(part);

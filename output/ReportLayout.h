@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -82,13 +83,20 @@ class ReportDocument {
   std::vector<Span> lines_;
 };
 
-// The part of a page the report is drawn in (twips, in the target's own
-// coordinates): the paper less 10 mm all round, within what the target can
-// print. Sets the report's font on the target.
+// The part of a page the report is drawn in (twips): the paper less 10 mm
+// all round, its last line holding the page number.
 struct PageFrame {
   QRectF content;
   double lineHeight = 0;  // a line of text
 };
+// The frame of a sheet of this size (millimetres), from its top left corner.
+// It depends on nothing but the size: the line height is measured at the
+// PDF's resolution, so a sheet of one size breaks into the same pages on the
+// screen, in the PDF file and on every printer.
+PageFrame SheetFrame(const QSizeF& paperMm);
+// The frame of the target's sheet (a printer's paper, else the target's
+// whole area) in the target's own coordinates; smaller only where the
+// target cannot print within the margins. Sets the report's font on it.
 PageFrame FrameOf(platform::DrawTarget& target);
 
 // Where a page starts, with the bold and italic that the lines before it
@@ -103,8 +111,7 @@ struct PageStart {
 // (the same twips as on a printer's page).
 QImage A4Page(int dpi, QImage::Format format = QImage::Format_RGB32);
 QSize A4Pixels(int dpi);
-// The frame of an A4 page as the viewer shows it at every zoom and the PDF
-// file holds it: one frame, so both break the pages alike.
+// The frame of an A4 page as the viewer shows it at every zoom.
 PageFrame A4Frame();
 
 // The pages of the report in frames of this size. A picture larger than the
@@ -117,12 +124,12 @@ void DrawPage(const ReportDocument& document, const std::vector<PageStart>& page
               const PageFrame& frame, platform::DrawTarget& target, ReportPictures& pictures);
 
 // Prints the whole report `copies` times in one job named `title` on the
-// printer's own pages. False when the job could not be started or the printer reports an
-// error.
+// printer's own paper, in its FrameOf: on A4 the viewer's pages. False when
+// the job could not be started or the printer reports an error.
 bool PrintReport(const ReportDocument& document, ReportPictures& pictures,
                  platform::PrinterTarget& printer, int copies, const QString& title);
 
-// Writes the whole report as an A4 PDF file, paginated in A4Frame, through
+// Writes the whole report as an A4 PDF file, in the viewer's pages, through
 // the whole-file writer: a replaced file keeps its permissions and a failure
 // leaves it as it was, with the reason in the result.
 platform::WriteResult SaveReportPdf(const ReportDocument& document, ReportPictures& pictures,

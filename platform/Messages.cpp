@@ -11,6 +11,9 @@ class QtMessageSink : public MessageSink {
  public:
   MsgResult Show(const Message& m) override {
     QMessageBox box(QApplication::activeWindow());
+    // Plain text always: a quoted "<b>" must not make the message mark-up,
+    // in which the "<U+202E>" a quote shows would vanish as an unknown tag.
+    box.setTextFormat(Qt::PlainText);
     box.setText(m.prompt);
     box.setWindowTitle(m.title);
     switch (m.icon) {
@@ -105,26 +108,60 @@ void TellDamagedInstall(const QString& programName, const QString& folder,
          programName, MsgIcon::Exclamation);
 }
 
-QString QuotedText(const QString& text, int longest) {
+namespace {
+// A character that shows nothing, or moves or breaks the text around it:
+// controls, format characters (direction marks and overrides, zero-width
+// characters, the soft hyphen), line and paragraph separators, and half of a
+// surrogate pair standing alone.
+bool Invisible(char32_t u) {
+  switch (QChar::category(u)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Surrogate:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Each invisible character as its code, "<U+202E>": the reader sees that it
+// is there, and it never acts on the message it is quoted in.
+QString WithInvisiblesShown(QStringView text) {
   QString shown;
   shown.reserve(text.size());
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    const bool bidiControl = u == 0x061C || u == 0x200E || u == 0x200F ||
-                             (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-    if (!bidiControl) shown += c;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t u = text[i].unicode();
+    qsizetype units = 1;
+    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      u = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      units = 2;
+    }
+    if (Invisible(u))
+      shown += QStringLiteral("<U+%1>").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+    else
+      shown += text.mid(i, units);
+    i += units - 1;
   }
-  if (longest < 0) return shown;
-  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
+  return shown;
+}
+}  // namespace
+
+QString QuotedText(const QString& text, int longest) {
+  if (longest < 0) return WithInvisiblesShown(text);
+  // Cut first, so a mark is never cut in two and counts as one character.
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
   int count = 0;
   for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
     if (++count > longest) {
       // Where the character before `at` began: the cut falls in front of it.
       characters.toPreviousBoundary();
-      return shown.left(characters.position()) + QStringLiteral("...");
+      return WithInvisiblesShown(QStringView(text).left(characters.position())) +
+             QStringLiteral("...");
     }
   }
-  return shown;
+  return WithInvisiblesShown(text);
 }
 
 QString AsSentence(const QString& reason) {

@@ -244,6 +244,17 @@ TEST_F(CalculationTest, ABoxThatIsNotOneNumberStopsTheCalculationAndIsNamed) {
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_TRUE(messages_.messages[0].prompt.contains(QString(40, QChar('9')) + "..."));
   EXPECT_FALSE(messages_.messages[0].prompt.contains(QString(41, QChar('9'))));
+  messages_.messages.clear();
+
+  // A right-to-left override pasted with the number is why it is refused:
+  // the message shows its code, never the override itself.
+  QApplication::clipboard()->setText(QString::fromUtf8("\u202E20000000"));
+  Box(2)->selectAll();
+  qt_test::Key(Box(2), Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+  EXPECT_FALSE(F().Driver().Calcular());
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].prompt,
+            F().GetL_win("InputNotANumber").arg(caption, "<U+202E>20000000"));
 }
 
 TEST_F(CalculationTest, InputsKeepTheirNumberAndReadBackTheSame) {

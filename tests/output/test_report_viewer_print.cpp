@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 
 #include "../platform/PdfPages.h"
@@ -80,6 +81,22 @@ TEST(ReportPages, AHeadingGoesOnWithTheLineItHeads) {
   EXPECT_EQ(FirstLines(Paginate(Statement("x&LFHeading:"), HandFrame())), (std::vector<int>{0}));
 }
 
+// A printer that cannot print within the margins gets a frame inside what
+// it can print, its page number included; one that can, the sheet's.
+TEST(ReportPages, APrintersFrameIsItsSheetsWithinWhatItPrints) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(300);
+  platform::PrinterTarget target(&printer);
+  printer.setPageMargins(QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter);
+  EXPECT_EQ(FrameOf(target).content,
+            A4Frame().content.translated(-4 * kTwipsPerMm, -4 * kTwipsPerMm));
+  printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Millimeter);
+  const PageFrame f = FrameOf(target);
+  EXPECT_EQ(f.content.adjusted(0, 0, 0, f.lineHeight),
+            QRectF(0, 0, target.ScaleWidth(), target.ScaleHeight()));
+}
+
 // The letters a reader must tell apart in "w/(24E·I)", set in italic as the
 // formulas set their symbols: each glyph brought to one size, so only its
 // shape counts (a bare slanted stroke is I, l and / alike), differs from the
@@ -140,16 +157,7 @@ class ViewerPrintTest : public ReportCommandTest {
       static platform::LanguageTable ksl(QStringLiteral("KSL"));
       return ksl.GetL_win(key);
     };
-    ASSERT_EQ(CrearINFORME_HTFC_NEU(context), HandOver::Started);
-    ASSERT_EQ(starts.size(), 1u);
-    reportPath = starts[0].arguments[0];
-    // The beam picture the report names, beside it.
-    QImage beam(460, 217, QImage::Format_RGB32);
-    beam.fill(Qt::white);
-    QPainter(&beam).fillRect(20, 90, 420, 40, Qt::blue);
-    ASSERT_TRUE(beam.save(QFileInfo(reportPath).absolutePath() + "/h100.jpg", "JPG", 95));
-    viewer = std::make_unique<FormPlomview>();
-    ASSERT_TRUE(viewer->OpenReport(reportPath));
+    OpenReportOf(100);
     pdf = std::make_unique<platform::PdfPrinters>(temp_.path(), QStringList{"Office", "Plotter"},
                                                   150);
     oldPrinters = platform::SetPrinterSystem(pdf.get());
@@ -158,6 +166,23 @@ class ViewerPrintTest : public ReportCommandTest {
     viewer.reset();
     platform::SetPrinterSystem(oldPrinters);
     ReportCommandTest::TearDown();
+  }
+  // The report of a case of the first tab calculated with the uniform load's
+  // inputs, with the beam picture it names beside it, open in the viewer.
+  void OpenReportOf(int code) {
+    Vigas::CasoCarga[1] = code % 100;
+    Calculate(code);
+    starts.clear();
+    ASSERT_EQ(CrearINFORME_HTFC_NEU(context), HandOver::Started);
+    ASSERT_EQ(starts.size(), 1u);
+    reportPath = starts[0].arguments[0];
+    QImage beam(460, 217, QImage::Format_RGB32);
+    beam.fill(Qt::white);
+    QPainter(&beam).fillRect(20, 90, 420, 40, Qt::blue);
+    ASSERT_TRUE(
+        beam.save(QFileInfo(reportPath).absolutePath() + QString("/h%1.jpg").arg(code), "JPG", 95));
+    viewer = std::make_unique<FormPlomview>();
+    ASSERT_TRUE(viewer->OpenReport(reportPath));
   }
   // Red and blue pixels over every page of a PDF file.
   void CountColours(const QString& path, int pages, int& red, int& blue, const QString& shot) {
@@ -212,6 +237,27 @@ TEST_F(ViewerPrintTest, PrintsTheWholeReportWithEveryPictureOnTheChosenPrinter) 
   EXPECT_GT(blue, 300);  // the beam
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_EQ(modals.shown, (std::vector<QString>{"frmImprimir", "frmImprimir"}));
+}
+
+// Printed on paper of the viewer's size by a printer of another resolution
+// than the PDF's, the report breaks its pages where the viewer and its PDF
+// file do: page by page the same text.
+TEST_F(ViewerPrintTest, PrintedPagesBreakWhereTheViewersDo) {
+  for (const int code : {100, 101}) {
+    if (code != 100) OpenReportOf(code);
+    const QString saved = temp_.path() + QString("/viewer%1.pdf").arg(code);
+    output_test::OneAnswerDialog dialog(saved);
+    viewer->mnu_archivo_pdf_Click();
+    modals.scripts.push_back([](QDialog& d) { static_cast<frmImprimir&>(d).Aceptar(); });
+    viewer->mnu_archivo_imprimir_Click();
+    const int pages = viewer->Pages()->PageCount();
+    ASSERT_EQ(PdfPageCount(pdf->OutputFile("Office")), pages);
+    ASSERT_TRUE(PdfPageText(saved, 1).contains("Simply supported"));
+    for (int k = 1; k <= pages; ++k)
+      EXPECT_EQ(PdfPageText(pdf->OutputFile("Office"), k).toStdString(),
+                PdfPageText(saved, k).toStdString())
+          << code << " page " << k;
+  }
 }
 
 TEST_F(ViewerPrintTest, SavesTheWholeReportAsPdfAndKeepsTheOldFileWhenItCannot) {

@@ -29,6 +29,16 @@ inline int PdfPageCount(const QString& path) {
   return pages;
 }
 
+// The text of one page (from 1) in the order it was drawn, as pdftotext
+// reads it; "" without pdftotext.
+inline QString PdfPageText(const QString& path, int page) {
+  QProcess p;
+  const QString n = QString::number(page);
+  p.start("pdftotext", {"-raw", "-f", n, "-l", n, path, "-"});
+  if (!p.waitForFinished(60000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // Pictures embedded in a PDF file written by the toolkit: each is one image
 // object however often it is drawn.
 inline int PdfImageCount(const QString& path) {

@@ -133,8 +133,16 @@ TEST(MessageBoxes, RecordingSinkKeepsMessagesAnswersAndRestoresThePreviousSink) 
   EXPECT_EQ(outer.messages[0].icon, MsgIcon::Exclamation);
 }
 
-TEST(MessageBoxes, QuotedTextKeepsReadingOrderAndWholeCharacters) {
-  EXPECT_EQ(QuotedText(QString::fromUtf8("12\u202E3.5\u2066x\u200F"), 40), "123.5x");
+TEST(MessageBoxes, QuotedTextShowsInvisibleControlsAndKeepsWholeCharacters) {
+  // Invisible controls show as their codes: direction marks, a zero-width
+  // space, a line break, a tag outside the 16-bit range, a lone surrogate.
+  EXPECT_EQ(QuotedText(QString::fromUtf8("12\u202E3.5\u2066x\u200F"), 40),
+            "12<U+202E>3.5<U+2066>x<U+200F>");
+  EXPECT_EQ(QuotedText(QString::fromUtf8("1\u200B0\n\U000E0001") + QChar(0xD800)),
+            "1<U+200B>0<U+000A><U+E0001><U+D800>");
+  // A control counts as one character and is never cut in two.
+  EXPECT_EQ(QuotedText(QString(39, '1') + QChar(0x202E) + "5", 40),
+            QString(39, '1') + "<U+202E>...");
   // 39 letters, then a character outside the 16-bit range, then an accented one.
   const QString emoji = QString::fromUtf8("\U0001F600");
   const QString accented = QString::fromUtf8("e\u0301");
