@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -446,6 +447,7 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
 // From no chosen row the view would take every key to the first row: End
 // and PageDown go where they would have gone from the first row.
 void ListBox::keyPressEvent(QKeyEvent* e) {
+  const QScopedValueRollback<bool> keys(choosingWithKeys_, true);
   const int last = count() - 1;
   if (currentRow() < 0 && last >= 0 && e->modifiers() == Qt::NoModifier) {
     if (e->key() == Qt::Key_End) {

@@ -241,6 +241,10 @@ class ListBox : public QListWidget, public Placement {
   QString Text() const { return List(currentRow()); }
   double FontSize() const { return fontSize_; }
   void SetFont(double points);
+  // True while the list's own keys (arrows, Home, End, Page keys, typed
+  // letters) move the current row, so a handler of the change can tell a
+  // walk through the list from a click or the program's own choice.
+  bool ChoosingWithKeys() const { return choosingWithKeys_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -256,6 +260,7 @@ class ListBox : public QListWidget, public Placement {
   // Whole rows the list shows at once.
   int RowsPerPage() const;
   double fontSize_ = 8;
+  bool choosingWithKeys_ = false;
 };
 
 // Rectangle with a border, filled unless made a frame only, drawn behind the

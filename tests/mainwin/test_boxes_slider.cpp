@@ -45,12 +45,13 @@ TEST_F(BoxesSliderTest, KeysThatMakeNoNumberAreRefused) {
   ChooseCase(100);
   platform::TextBox* b = Box(0);
   TypeText(b, "1a2 e,E+-/%x");
-  Key(b, Qt::Key_Return, "\r");
   EXPECT_EQ(b->Text(), "12e,E+-/%");
   Key(b, Qt::Key_Backspace, QString(QChar(8)));
   EXPECT_EQ(b->Text(), "12e,E+-/");
   // Letters typed with Ctrl held are shortcuts, not characters.
   Key(b, Qt::Key_Q, QString(QChar(17)), Qt::ControlModifier);
+  EXPECT_EQ(b->Text(), "12e,E+-/");
+  Key(b, Qt::Key_Return, "\r");
   EXPECT_EQ(b->Text(), "12e,E+-/");
 }
 
