@@ -122,6 +122,36 @@ TEST_F(TableWindowTest, CentringAndScrollBarFollowTheViewport) {
   EXPECT_EQ(w.frameGeometry().size(), QSize(640, 480));
 }
 
+// By keyboard alone: the window opens with the keys on the scroll bar, which
+// moves the table by its small and large steps and to its ends; Tab goes
+// round the bar and the three buttons.
+TEST_F(TableWindowTest, TheKeysScrollTheTableFromItsScrollBar) {
+  FormTabla w;
+  if (!qt_test::ShowActive(&w)) GTEST_SKIP() << "no window takes the focus here";
+  ASSERT_TRUE(w.VScroll1->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), w.VScroll1);
+  const int top = w.VScroll1->Min(), bottom = w.VScroll1->Max();
+  const std::pair<Qt::Key, int> moves[] = {
+      {Qt::Key_Down, top - 16}, {Qt::Key_PageDown, top - 96},  {Qt::Key_Up, top - 80},
+      {Qt::Key_End, bottom},    {Qt::Key_PageUp, bottom + 80}, {Qt::Key_Home, top}};
+  for (auto [key, y] : moves) {
+    qt_test::KeyAtFocus(key);
+    EXPECT_EQ(w.PicTab->y(), y) << key;
+  }
+  for (int k = 0; k * 80 < top - bottom; ++k) qt_test::KeyAtFocus(Qt::Key_PageDown);
+  EXPECT_EQ(w.PicTab->y(), bottom);
+  // The table's last row stands above the viewport's bottom edge.
+  EXPECT_EQ(w.PicTab->geometry().bottom() + 1, w.PicG->height() - 4);
+  w.grab().save(qt_test::BuildFolder() + "/table_window_bottom.png");
+
+  std::vector<QWidget*> visited;
+  for (int k = 0; k < 4; ++k) {
+    qt_test::KeyAtFocus(Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, (std::vector<QWidget*>{w.Lblbot[2], w.Lblbot[3], w.Lblbot[4], w.VScroll1}));
+}
+
 TEST_F(TableWindowTest, SaveWritesTheTableTextAndNamesEndInTxt) {
   FormTabla w;
   const QString folder = TempPath("tables");
