@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QWindow>
 
 #include "../platform/PdfPages.h"
 #include "TableTestSupport.h"
@@ -88,6 +89,19 @@ TEST_F(TableWindowTest, EnterInTheNewWindowPrintsNothing) {
   if (!active) GTEST_SKIP() << "no window takes the focus here";
   EXPECT_EQ(modals.shown, std::vector<QString>{"FormTabla"});
   EXPECT_FALSE(QFileInfo::exists(Pdf().OutputFile("Office")));
+}
+
+// 798 x 578 and the smallest 640 x 480 count the frame the window manager
+// gives the window, from the moment it shows.
+TEST_F(TableWindowTest, OpensAtItsOuterSizeWithItsMinimumRightAway) {
+  FormTabla w;
+  w.show();
+  const QMargins frame = w.windowHandle()->frameMargins();
+  ASSERT_NE(frame, QMargins(6, 38, 6, 6)) << "the frame is the one guessed: nothing to see";
+  EXPECT_EQ(w.minimumSize(), QSize(640, 480).shrunkBy(frame));
+  EXPECT_EQ(w.size(), QSize(798, 578).shrunkBy(frame));
+  qt_test::ProcessEvents();
+  EXPECT_EQ(w.frameGeometry().size(), QSize(798, 578));
 }
 
 TEST_F(TableWindowTest, CentringAndScrollBarFollowTheViewport) {
