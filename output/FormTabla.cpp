@@ -16,6 +16,7 @@
 #include "output/TableDrawing.h"
 #include "output/Wheel.h"
 #include "platform/Clipboard.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/Program.h"
@@ -100,7 +101,7 @@ void FormTabla::showEvent(QShowEvent* e) {
 }
 
 void FormTabla::SetLanguage() {
-  setWindowTitle(GetL_win(QStringLiteral("DataTable")));
+  platform::SetWindowCaption(this, GetL_win(QStringLiteral("DataTable")));
   for (int i = 2; i <= 4; ++i) Lblbot[i]->setText(GetL_win(QString::fromLatin1(kCaptionKeys[i])));
   Lblbot[3]->setToolTip(GetL_win(QStringLiteral("TTT_Copy")));
   Lblbot[4]->setToolTip(GetL_win(QStringLiteral("TTT_Close")));

@@ -222,6 +222,11 @@ void ButtonCaption::paintEvent(QPaintEvent* e) {
   p.drawRect(text.adjusted(-3, -1, 2, 0).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
+void SetWindowCaption(QWidget* window, const QString& caption) {
+  // A zero-width space: a title for Qt, nothing to see in the title bar.
+  window->setWindowTitle(caption.isEmpty() ? QString(QChar(0x200B)) : caption);
+}
+
 namespace {
 class FocusOnShow : public QObject {
  public:

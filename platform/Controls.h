@@ -143,6 +143,11 @@ void ConnectButtonCaption(ButtonCaption* caption, Window* window, int index,
   QObject::connect(caption, &Label::mouseUp, window, [=](int b) { (window->*up)(index, b); });
 }
 
+// Gives a window its caption. A caption that is gone (its text missing from
+// the language file) leaves the title bar empty: given an empty title, Qt
+// would put the program's name there instead.
+void SetWindowCaption(QWidget* window, const QString& caption);
+
 // Opens the window (each time it shows) with the focus on the window itself
 // rather than on its first button: keys go to the window's own handler, so
 // Enter does only what the window gives it, until the user moves to a

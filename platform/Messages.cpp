@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
+#include "platform/Controls.h"
+
 namespace platform {
 
 namespace {
@@ -12,7 +14,7 @@ class QtMessageSink : public MessageSink {
   MsgResult Show(const Message& m) override {
     QMessageBox box(QApplication::activeWindow());
     box.setText(m.prompt);
-    box.setWindowTitle(m.title);
+    SetWindowCaption(&box, m.title);
     switch (m.icon) {
       case MsgIcon::Exclamation:
         box.setIcon(QMessageBox::Warning);

@@ -6,7 +6,10 @@
 #include "MainwinTestSupport.h"
 #include "engine/Vigas.h"
 #include "mainwin/FormMain.h"
+#include "mainwin/FormVigasEditUnits.h"
 #include "mainwin/MainState.h"
+#include "output/FormTabla.h"
+#include "output/frmImprimir.h"
 
 using mainwin_test::MainwinTest;
 
@@ -255,6 +258,12 @@ TEST_F(StartupTest, WithoutALanguageFileTheWindowOpensWithEmptyCaptions) {
   EXPECT_EQ(GraficasCaso[1][1], 0);
   EXPECT_EQ(DescTipoGrafica[1], "");
   EXPECT_EQ(MarksOf(f).period, 7);
+  // The title bars of the windows whose captions are gone stay empty.
+  FormVigasEditUnits units(f.Driver());
+  FormTabla table;
+  frmImprimir print;
+  for (QWidget* w : std::initializer_list<QWidget*>{&units, &table, &print})
+    EXPECT_TRUE(qt_test::ShowsNothing(w->windowTitle())) << w->metaObject()->className();
 }
 
 TEST_F(StartupTest, CountsAreCappedByTheTabsAndTheEngineCases) {
