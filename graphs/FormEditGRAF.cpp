@@ -8,6 +8,7 @@
 #include "graphs/Graficas.h"
 #include "graphs/Mini_HTFC_rut.h"
 #include "platform/ButtonFace.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -53,7 +54,7 @@ void FormEditGRAF::CreateControls() {
 }
 
 void FormEditGRAF::SetLanguage() {
-  setWindowTitle(GetL_win(QStringLiteral("SelectingTypeGraph")));
+  platform::SetWindowCaption(this, GetL_win(QStringLiteral("SelectingTypeGraph")));
   Lblbot[0]->setText(GetL_win(QStringLiteral("But_OK")));
   Lblbot[1]->setText(GetL_win(QStringLiteral("But_Cancel")));
   LblINSTR->setText(GetL_win(QStringLiteral("SelectTypeGraph")));

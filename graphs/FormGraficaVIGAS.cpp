@@ -13,6 +13,7 @@
 #include "graphs/GraphHooks.h"
 #include "graphs/Mini_HTFC_rut.h"
 #include "platform/Clipboard.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/ImageFiles.h"
 #include "platform/Messages.h"
@@ -57,7 +58,7 @@ void FormGraficaVIGAS::CreateControls() {
 }
 
 void FormGraficaVIGAS::SetLanguage() {
-  setWindowTitle(GetL_win(QStringLiteral("Graphic")));
+  platform::SetWindowCaption(this, GetL_win(QStringLiteral("Graphic")));
   for (int i = 0; i < 5; ++i) {
     Lblbot[i]->setText(GetL_win(QString::fromLatin1(kCaptionKeys[i])));
     Lblbot[i]->setToolTip(GetL_win(QString::fromLatin1(kTooltipKeys[i])));

@@ -231,6 +231,11 @@ class FormMain : public QMainWindow, private mainwin::RowsView {
   // Shows row ID_item of the current tab as the model sets it up: caption,
   // quantity picture, unit kind and slot key; an input row's box appears.
   void ConfigurarItemIO(int ID_item);
+  // Clear of tab t (1..5) but for its focus step: boxes emptied, results
+  // hidden, Graph and Report off.
+  void ClearTab(int t);
+  // The flexural-rigidity box of tab t takes the focus when it is shown.
+  void FocusFirstBox(int t);
   // Tab goes through tab t as a reader meets it: the case list, the inputs
   // row by row, the buttons from left to right, then the results.
   void SetTabOrder(int t);

@@ -21,6 +21,8 @@ void FormMain::LblMENU_Click(int Index) {
   Vigas::CasoCarga[Index] = static_cast<int16_t>(List1[Index]->ListIndex());
   if (Vigas::CasoCarga[Index] == -1) LblMainTIT[Index]->SetCaption(LblMENU[Index]->Caption());
   PosicionaIOControls();
+  // The keyboard goes on where the tab's work starts, as after a click.
+  List1[Index]->setFocus();
 }
 
 void FormMain::LblMENU_MouseDown(int Index, int) {
@@ -62,7 +64,7 @@ void FormMain::List1_Click(int Index) {
   model_.SetCase(t, Vigas::CurrentCaseCode());
   SetGraphReport(t, false);
   for (int r = 0; r < kRowsPerTab; ++r) Text1[base + r]->SetLocked(false);
-  LblDEL_Click(t);
+  ClearTab(t);
   PicIO[t]->SetVisible(true);
   LblMainTIT[t]->SetCaption(LblMENU[t]->Caption() + QStringLiteral(" - ") + List1[Index]->Text());
   LoadImgFORMULAS(QStringLiteral(".gif"));
@@ -77,6 +79,10 @@ void FormMain::List1_Click(int Index) {
   for (int r = 0; r < kRowsPerTab; ++r) ConfigurarItemIO(r);
   SetTabOrder(t);
   PosicionaIOControls();
+  // Walking the list with its own keys keeps the focus there, so the next
+  // key chooses the next case; a click goes on to the first box, as Clear
+  // does. Either way the focus never rests on a button or a hidden box.
+  if (!List1[Index]->ChoosingWithKeys()) FocusFirstBox(t);
 }
 
 void FormMain::SetTabOrder(int t) {
@@ -91,14 +97,21 @@ void FormMain::SetTabOrder(int t) {
 
 void FormMain::LblDEL_Click(int Index) {
   if (Index < 1 || Index > kTabs) return;
-  Vigas::TipoViga = static_cast<int16_t>(Index);
-  const int base = (Index - 1) * kRowsPerTab;
-  {
-    BusyGuard busy(Ocupado);
-    for (int r = 0; r < kRowsPerTab; ++r) Text1[base + r]->SetText(QString());
-    for (int r = model_.InputRows(Index); r < kRowsPerTab; ++r) Text1[base + r]->SetVisible(false);
-    SetGraphReport(Index, false);
-    PosicionaIOControls();
-    if (Text1[base]->Visible()) Text1[base]->setFocus();
-  }
+  ClearTab(Index);
+  FocusFirstBox(Index);
+}
+
+void FormMain::ClearTab(int t) {
+  Vigas::TipoViga = static_cast<int16_t>(t);
+  const int base = (t - 1) * kRowsPerTab;
+  BusyGuard busy(Ocupado);
+  for (int r = 0; r < kRowsPerTab; ++r) Text1[base + r]->SetText(QString());
+  for (int r = model_.InputRows(t); r < kRowsPerTab; ++r) Text1[base + r]->SetVisible(false);
+  SetGraphReport(t, false);
+  PosicionaIOControls();
+}
+
+void FormMain::FocusFirstBox(int t) {
+  platform::TextBox* first = Text1[(t - 1) * kRowsPerTab];
+  if (first->Visible()) first->setFocus();
 }

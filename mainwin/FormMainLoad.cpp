@@ -19,10 +19,10 @@ constexpr double kButtonCaptionSize[6] = {0, 12, 11, 11, 10, 12};
 }  // namespace
 
 void FormMain::Form_Load() {
-  // Window size; the resize rules keep it at 980 x 600 or more, frame and
-  // title bar included.
+  // Window size, frame and title bar included, as the smallest size the
+  // resize rules keep.
   platform::KeepOuterMinimum(this, QSize(980, 600));
-  platform::FitToScreen(this, QSize(1040, 734));
+  platform::ResizeOuter(this, QSize(1040, 734));
   layout()->activate();  // the drawing area takes its size before the window shows
 
   ApplyStartingLayout();

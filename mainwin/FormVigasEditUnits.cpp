@@ -8,6 +8,7 @@
 #include "mainwin/Artwork.h"
 #include "mainwin/MainState.h"
 #include "platform/ButtonFace.h"
+#include "platform/Controls.h"
 #include "shell/AjustesUsuario.h"
 
 namespace {
@@ -130,7 +131,7 @@ void FormVigasEditUnits::Form_Load() {
 }
 
 void FormVigasEditUnits::SetLanguage() {
-  setWindowTitle(GetL_win(QStringLiteral("UnitsSetup")));
+  platform::SetWindowCaption(this, GetL_win(QStringLiteral("UnitsSetup")));
   const char* const titles[kKinds + 1] = {
       "", "Len_Dis_Pos", "Defor_Deflec", "Forces", "DistribLoad", "Moment", "FlexRig"};
   for (int q = 1; q <= kKinds; ++q) Label1[q]->SetCaption(GetL_win(QString::fromLatin1(titles[q])));

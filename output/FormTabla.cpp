@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "output/TableDrawing.h"
 #include "output/Wheel.h"
 #include "platform/Clipboard.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/Program.h"
@@ -36,6 +38,7 @@ constexpr QSize kMinimumSize(640, 480);
 TableScrollBar::TableScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
   setSingleStep(SmallChange);
   setPageStep(LargeChange);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void TableScrollBar::SetRange(int min, int max) {
@@ -55,6 +58,14 @@ void TableScrollBar::SetValue(int v) {
 
 void TableScrollBar::wheelEvent(QWheelEvent* e) {
   e->ignore();
+}
+
+void TableScrollBar::paintEvent(QPaintEvent* e) {
+  QScrollBar::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // ---- FormTabla ----------------------------------------------------------------
@@ -79,10 +90,18 @@ void FormTabla::CreateControls() {
   PicSUP->setAutoFillBackground(true);
   VScroll1 = new TableScrollBar(PicG);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+  // Tab goes from the table to the buttons, top to bottom, and round again.
+  QWidget::setTabOrder(VScroll1, Lblbot[2]);
+}
+
+void FormTabla::showEvent(QShowEvent* e) {
+  ToolbarWindow::showEvent(e);
+  // The keys scroll the table at once; Enter and Space still press nothing.
+  if (!VScroll1->isHidden()) VScroll1->setFocus(Qt::OtherFocusReason);
 }
 
 void FormTabla::SetLanguage() {
-  setWindowTitle(GetL_win(QStringLiteral("DataTable")));
+  platform::SetWindowCaption(this, GetL_win(QStringLiteral("DataTable")));
   for (int i = 2; i <= 4; ++i) Lblbot[i]->setText(GetL_win(QString::fromLatin1(kCaptionKeys[i])));
   Lblbot[3]->setToolTip(GetL_win(QStringLiteral("TTT_Copy")));
   Lblbot[4]->setToolTip(GetL_win(QStringLiteral("TTT_Close")));

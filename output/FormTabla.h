@@ -12,7 +12,10 @@
 
 // The table's scroll bar. It leaves wheel turns to the window, which scrolls
 // one small step per turn. Min and Max as the window sets them: Max may lie
-// below Min (the table moves up as the value falls).
+// below Min (the table moves up as the value falls). Tab and a click give it
+// the focus, which it shows with a frame; then the arrows move the table by
+// SmallChange, Page Up and Page Down by LargeChange, Home and End to its top
+// and bottom.
 class TableScrollBar : public QScrollBar {
  public:
   explicit TableScrollBar(QWidget* parent);
@@ -27,6 +30,7 @@ class TableScrollBar : public QScrollBar {
 
  protected:
   void wheelEvent(QWheelEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   int min_ = 0;
@@ -70,6 +74,7 @@ class FormTabla : public ToolbarWindow {
 
  protected:
   void done(int result) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void CreateControls();

@@ -19,6 +19,7 @@
 
 #include "graphs/GraphHooks.h"
 #include "output/frmImprimir.h"
+#include "platform/Controls.h"
 #include "platform/DrawTarget.h"
 #include "platform/InstallCheck.h"
 #include "platform/LanguageTable.h"
@@ -309,7 +310,7 @@ QString FormPlomview::GetL_win(const QString& key) {
 }
 
 void FormPlomview::SetLanguage() {
-  setWindowTitle(GetL_win("Title"));
+  platform::SetWindowCaption(this, GetL_win("Title"));
   mnu_archivo->setTitle(GetL_win("mnu_File"));
   mnu_archivo_imprimir->setText(GetL_win("mnu_Print"));
   mnu_archivo_pdf->setText(GetL_win("mnu_SavePDF"));
@@ -361,7 +362,7 @@ bool FormPlomview::OpenReport(const QString& path) {
   mnu_archivo_pdf->setEnabled(true);
   // The reader knows the report by its case, not by its work file's name.
   name_ = ReportName(r, GetL_win("Title"));
-  setWindowTitle(name_);
+  platform::SetWindowCaption(this, name_);
   platform::FitToScreen(this, QSize(width(), 900));
   return true;
 }

@@ -16,6 +16,7 @@
 #include "graphs/GraphHooks.h"
 #include "graphs/GraphState.h"
 #include "platform/ButtonFace.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/Printers.h"
@@ -143,7 +144,7 @@ void frmImprimir::CreateControls() {
 }
 
 void frmImprimir::SetLanguage() {
-  setWindowTitle(GetL_win(QStringLiteral("Print")));
+  platform::SetWindowCaption(this, GetL_win(QStringLiteral("Print")));
   Label2->setText(GetL_win(QStringLiteral("Printer")));
   Label1->setText(GetL_win(QStringLiteral("NumberCopies")));
   ChkCOLLATE->setText(GetL_win(QStringLiteral("Collate")));

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -219,6 +220,11 @@ void ButtonCaption::paintEvent(QPaintEvent* e) {
   const QRect text =
       fontMetrics().boundingRect(rect(), static_cast<int>(alignment()), this->text());
   p.drawRect(text.adjusted(-3, -1, 2, 0).intersected(rect().adjusted(0, 0, -1, -1)));
+}
+
+void SetWindowCaption(QWidget* window, const QString& caption) {
+  // A zero-width space: a title for Qt, nothing to see in the title bar.
+  window->setWindowTitle(caption.isEmpty() ? QString(QChar(0x200B)) : caption);
 }
 
 namespace {
@@ -446,6 +452,7 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
 // From no chosen row the view would take every key to the first row: End
 // and PageDown go where they would have gone from the first row.
 void ListBox::keyPressEvent(QKeyEvent* e) {
+  const QScopedValueRollback<bool> keys(choosingWithKeys_, true);
   const int last = count() - 1;
   if (currentRow() < 0 && last >= 0 && e->modifiers() == Qt::NoModifier) {
     if (e->key() == Qt::Key_End) {

@@ -143,6 +143,11 @@ void ConnectButtonCaption(ButtonCaption* caption, Window* window, int index,
   QObject::connect(caption, &Label::mouseUp, window, [=](int b) { (window->*up)(index, b); });
 }
 
+// Gives a window its caption. A caption that is gone (its text missing from
+// the language file) leaves the title bar empty: given an empty title, Qt
+// would put the program's name there instead.
+void SetWindowCaption(QWidget* window, const QString& caption);
+
 // Opens the window (each time it shows) with the focus on the window itself
 // rather than on its first button: keys go to the window's own handler, so
 // Enter does only what the window gives it, until the user moves to a
@@ -241,6 +246,10 @@ class ListBox : public QListWidget, public Placement {
   QString Text() const { return List(currentRow()); }
   double FontSize() const { return fontSize_; }
   void SetFont(double points);
+  // True while the list's own keys (arrows, Home, End, Page keys, typed
+  // letters) move the current row, so a handler of the change can tell a
+  // walk through the list from a click or the program's own choice.
+  bool ChoosingWithKeys() const { return choosingWithKeys_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -256,6 +265,7 @@ class ListBox : public QListWidget, public Placement {
   // Whole rows the list shows at once.
   int RowsPerPage() const;
   double fontSize_ = 8;
+  bool choosingWithKeys_ = false;
 };
 
 // Rectangle with a border, filled unless made a frame only, drawn behind the

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
+#include "platform/Controls.h"
+
 namespace platform {
 
 namespace {
@@ -15,7 +17,7 @@ class QtMessageSink : public MessageSink {
     // in which the "<U+202E>" a quote shows would vanish as an unknown tag.
     box.setTextFormat(Qt::PlainText);
     box.setText(m.prompt);
-    box.setWindowTitle(m.title);
+    SetWindowCaption(&box, m.title);
     switch (m.icon) {
       case MsgIcon::Exclamation:
         box.setIcon(QMessageBox::Warning);

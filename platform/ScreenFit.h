@@ -19,7 +19,8 @@ namespace platform {
 QRect FitInside(const QRect& available, QSize wanted, QSize minimum, const QMargins& frame);
 
 // The frame the window manager puts around the window: the real one once the
-// window is shown, before that a title bar's worth above and a border around.
+// window is shown and framed, before that a title bar's worth above and a
+// border around.
 QMargins FrameMargins(const QWidget* window);
 
 // Sizes the top-level window to at most 'wanted' (at least its minimum size)
@@ -29,14 +30,16 @@ QMargins FrameMargins(const QWidget* window);
 // by Qt, which keeps it inside the screen.
 void FitToScreen(QWidget* window, QSize wanted);
 
-// Gives the window an outer size, frame and title bar included, with the
-// frame as FrameMargins has it.
+// Gives the window an outer size, frame and title bar included, fitted to the
+// available area of its screen as FitToScreen does. Before the window shows
+// its frame is guessed; the size is given once more, with the real frame,
+// when the window manager has framed the window.
 void ResizeOuter(QWidget* window, QSize outer);
 
 // Keeps the window at or above a smallest outer size, frame and title bar
 // included: the smallest inside size follows from the frame (the real one
-// once the window shows, looked at again whenever it moves or resizes), and
-// a window smaller than that is set back to it.
+// once the window is framed, looked at again whenever it shows, is exposed,
+// moves or resizes), and a window smaller than that is set back to it.
 void KeepOuterMinimum(QWidget* window, QSize outer);
 
 }  // namespace platform

@@ -173,7 +173,8 @@ TEST_F(Chooser, FailedSetUpOrUnknownCaseIsNotAccepted) {
 
 namespace {
 // Language files removed while the program runs: the windows open as ever,
-// with empty captions, and say nothing of their own (start-up has told).
+// with empty captions and title bars, and say nothing of their own
+// (start-up has told).
 TEST_F(Chooser, AWindowWhoseLanguageFileIsGoneOpensWithEmptyCaptions) {
   QTemporaryDir program;
   ASSERT_TRUE(QDir().mkpath(program.filePath("lang")));
@@ -181,7 +182,7 @@ TEST_F(Chooser, AWindowWhoseLanguageFileIsGoneOpensWithEmptyCaptions) {
   {
     FormEditGRAF f;
     platform::ShowModal(f);
-    EXPECT_EQ(f.windowTitle(), "");
+    EXPECT_TRUE(qt_test::ShowsNothing(f.windowTitle()));
     EXPECT_EQ(f.LblINSTR->text(), "");
     EXPECT_EQ(f.Lblbot[0]->text(), "");
     EXPECT_FALSE(f.Option1[0]->isHidden());
@@ -191,7 +192,7 @@ TEST_F(Chooser, AWindowWhoseLanguageFileIsGoneOpensWithEmptyCaptions) {
     PrepararGrafica();
     FormGraficaVIGAS g;
     platform::ShowModal(g);
-    EXPECT_EQ(g.windowTitle(), "");
+    EXPECT_TRUE(qt_test::ShowsNothing(g.windowTitle()));
     for (platform::ButtonCaption* caption : g.Lblbot) EXPECT_EQ(caption->text(), "");
   }
   EXPECT_EQ(modal.shown, (std::vector<QString>{"FormEditGRAF", "FormGraficaVIGAS"}));

@@ -131,8 +131,8 @@ class FormulaPanelTest : public CalcTest {};
 // the formula panel, with room left for the beam picture above it.
 TEST_F(FormulaPanelTest, EveryCaseShowsItsFormulasWithRoomForTheBeamPicture) {
   FormMain& f = F();
-  ASSERT_EQ(f.size(), QSize(1040, 734));
-  platform::SetResourceFolder(kProgramFolder);  // the texts are loaded already
+  ASSERT_EQ(f.frameGeometry().size(), QSize(1040, 734));  // frame and title bar included
+  platform::SetResourceFolder(kProgramFolder);            // the texts are loaded already
   for (int code : mainwin_test::AllCodes()) {
     SCOPED_TRACE(code);
     ChooseCase(code);

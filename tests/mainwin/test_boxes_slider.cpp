@@ -45,12 +45,13 @@ TEST_F(BoxesSliderTest, KeysThatMakeNoNumberAreRefused) {
   ChooseCase(100);
   platform::TextBox* b = Box(0);
   TypeText(b, "1a2 e,E+-/%x");
-  Key(b, Qt::Key_Return, "\r");
   EXPECT_EQ(b->Text(), "12e,E+-/%");
   Key(b, Qt::Key_Backspace, QString(QChar(8)));
   EXPECT_EQ(b->Text(), "12e,E+-/");
   // Letters typed with Ctrl held are shortcuts, not characters.
   Key(b, Qt::Key_Q, QString(QChar(17)), Qt::ControlModifier);
+  EXPECT_EQ(b->Text(), "12e,E+-/");
+  Key(b, Qt::Key_Return, "\r");
   EXPECT_EQ(b->Text(), "12e,E+-/");
 }
 
@@ -221,7 +222,7 @@ TEST_F(BoxesSliderTest, DraggingTheThumbRecalculatesWithoutMessages) {
   SetUpBeam(100, {{"EI", "1"}, {"L", "4"}, {"W0", "1"}, {"X", "1"}});
   const int t = 1;
   const double track = F().LinSLD[t]->X2() - F().LinSLD[t]->X1();
-  QStringList moments;
+  QString moment;
   platform::ImageControl* thumb = F().ImgSLD[t];
   const QPointF start = thumb->mapToGlobal(mainwin_test::Centre(thumb));
   mainwin_test::SendMouseAt(thumb, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -233,11 +234,13 @@ TEST_F(BoxesSliderTest, DraggingTheThumbRecalculatesWithoutMessages) {
     const double v = 4 * ThumbFraction();
     EXPECT_EQ(Text(5).toStdString(), Vigas::FormatoNumero(v, 5));
     EXPECT_TRUE(GraphAndReportOn());
-    moments << Text(RowOf("M"));
+    // The results follow every step (M is symmetric about L/2, so only
+    // neighbours surely differ).
+    EXPECT_NE(Text(RowOf("M")), moment) << step;
+    moment = Text(RowOf("M"));
   }
   mainwin_test::SendMouseAt(thumb, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
   EXPECT_FALSE(F().Arrastrando);
-  EXPECT_EQ(moments.removeDuplicates(), 0);  // the results followed every step
 
   // Past the right end: the thumb's centre stops at the end, x is L.
   DragThumb(2 * track, 3);

@@ -68,7 +68,7 @@ TEST_F(CasePicturesTest, ScreenshotsOfOneCasePerSupportType) {
       {407, {{"EI", "2e7"}, {"L", "5"}, {"X", "3"}, {"M0", "500"}, {"a", "2"}}},
       {503, {{"EI", "2e7"}, {"L", "5"}, {"X", "2"}, {"P", "1000"}, {"a", "2"}, {"#c", "1.5"}}},
   };
-  EXPECT_EQ(F().size(), QSize(1040, 734));
+  EXPECT_EQ(F().frameGeometry().size(), QSize(1040, 734));  // frame and title bar included
   for (const auto& [code, inputs] : cases) {
     const QString c = QString::number(code);
     ASSERT_TRUE(QFile::copy(BuiltProgramFolder() + "/img/X" + c + ".jpg",

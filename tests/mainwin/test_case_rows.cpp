@@ -8,6 +8,7 @@
 using mainwin_test::CalcTest;
 using mainwin_test::Click;
 using mainwin_test::SendMouse;
+using mainwin_test::TypeText;
 
 namespace {
 
@@ -108,6 +109,39 @@ TEST_F(CaseRowsTest, PageKeysChooseAsTheArrowsDo) {
   QCoreApplication::sendEvent(F().List1[2], &in);
   qt_test::Key(F().List1[2], Qt::Key_PageDown);
   EXPECT_EQ(Vigas::CasoCarga[2], 4);  // the last of the five rows in view
+}
+
+// By keyboard alone the case list walks case by case and the focus never
+// rests on a button; a click on a case goes on to the first box; a tab,
+// chosen from the menu or by its caption, hands the keys to its case list.
+TEST_F(CaseRowsTest, KeysWalkTheCaseListAndAClickGoesOnToTheFirstBox) {
+  if (!qt_test::ShowActive(&F())) GTEST_SKIP() << "no window takes the focus here";
+  F().mnu_TIPO_CAL[2]->trigger();
+  platform::ListBox* list = F().List1[2];
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  for (int row = 0; row < 3; ++row) {
+    qt_test::KeyAtFocus(Qt::Key_Down);
+    EXPECT_EQ(Vigas::CasoCarga[2], row);
+    EXPECT_EQ(QApplication::focusWidget(), list) << row;
+  }
+  // Space there presses no button: nothing is calculated on the empty boxes.
+  qt_test::KeyAtFocus(Qt::Key_Space, " ");
+  EXPECT_TRUE(messages_.messages.empty());
+  qt_test::KeyAtFocus(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Box(0));
+  TypeText(QApplication::focusWidget(), "2e7");
+  EXPECT_EQ(Text(0), "2e7");
+
+  const QPoint onRow = list->visualItemRect(list->item(1)).center();
+  SendMouse(list->viewport(), QEvent::MouseButtonPress, onRow, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(list->viewport(), QEvent::MouseButtonRelease, onRow, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Vigas::CasoCarga[2], 1);
+  ASSERT_EQ(QApplication::focusWidget(), Box(0));
+  TypeText(QApplication::focusWidget(), "12");
+  EXPECT_EQ(Text(0), "12");
+
+  ChooseTab(4);
+  EXPECT_EQ(QApplication::focusWidget(), F().List1[4]);
 }
 
 TEST_F(CaseRowsTest, NineInputRowsComeAndGoWithTheirCases) {

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QWindow>
 
 #include "MainwinTestSupport.h"
 #include "engine/Vigas.h"
@@ -84,6 +85,20 @@ TEST_F(LayoutTest, WindowKeepsItsOuterMinimumSizeAndIgnoresMinimising) {
   f.setWindowState(Qt::WindowMinimized);
   f.Form_Resize();
   EXPECT_DOUBLE_EQ(f.PicTASK[1]->Width(), 992);
+}
+
+// 1040 x 734 is the outer size too: before the window shows, with room for
+// a guessed frame; once it is framed, with the frame it really has.
+TEST_F(LayoutTest, WindowOpensAtItsOuterSize) {
+  FormMain f;
+  EXPECT_EQ(f.size(), QSize(1040 - 6 - 6, 734 - 38 - 6));
+  f.show();
+  QCoreApplication::processEvents();
+  const QMargins frame = f.windowHandle()->frameMargins();
+  ASSERT_NE(frame, QMargins(6, 38, 6, 6)) << "the frame is the one guessed: nothing to see";
+  EXPECT_EQ(f.size(), QSize(1040, 734).shrunkBy(frame));
+  EXPECT_EQ(f.frameGeometry().size(), QSize(1040, 734));
+  EXPECT_EQ(f.minimumSize(), QSize(980, 600).shrunkBy(frame));
 }
 
 TEST_F(LayoutTest, FormulaPicturesStackCentreOrStandAlone) {

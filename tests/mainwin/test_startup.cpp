@@ -6,7 +6,10 @@
 #include "MainwinTestSupport.h"
 #include "engine/Vigas.h"
 #include "mainwin/FormMain.h"
+#include "mainwin/FormVigasEditUnits.h"
 #include "mainwin/MainState.h"
+#include "output/FormTabla.h"
+#include "output/frmImprimir.h"
 
 using mainwin_test::MainwinTest;
 
@@ -48,7 +51,6 @@ TEST_F(StartupTest, FirstRunShowsTheDefaultsAndAnUntouchedWindow) {
   EXPECT_EQ(Vigas::IdxUnidad[1], 0);  // metres from the default unit choice
   EXPECT_EQ(Vigas::IdxUnidad[6], 30);
   EXPECT_EQ(f.windowTitle(), "Quillenmarch - TORV");
-  EXPECT_EQ(f.size(), QSize(1040, 734));
   EXPECT_EQ(FormMain::Instance(), &f);
 
   EXPECT_EQ(Vigas::TipoViga, 0);
@@ -86,7 +88,7 @@ TEST_F(StartupTest, FirstRunShowsTheDefaultsAndAnUntouchedWindow) {
     EXPECT_EQ(f.PicTASK[i]->Height(), f.ScaleHeight() - 44);
     EXPECT_EQ(f.LblMainTIT[i]->Width(), f.ScaleWidth() - 6);
   }
-  EXPECT_EQ(f.ScaleWidth(), 1040);
+  EXPECT_EQ(f.ScaleWidth(), f.width());
   const double captionSizes[6] = {0, 12, 11, 11, 10, 12};
   for (int i = 1; i <= 5; ++i)
     for (platform::Label* l : {f.LblCAL[i], f.LblDEL[i], f.LblGRA[i], f.LblINF[i]})
@@ -256,6 +258,12 @@ TEST_F(StartupTest, WithoutALanguageFileTheWindowOpensWithEmptyCaptions) {
   EXPECT_EQ(GraficasCaso[1][1], 0);
   EXPECT_EQ(DescTipoGrafica[1], "");
   EXPECT_EQ(MarksOf(f).period, 7);
+  // The title bars of the windows whose captions are gone stay empty.
+  FormVigasEditUnits units(f.Driver());
+  FormTabla table;
+  frmImprimir print;
+  for (QWidget* w : std::initializer_list<QWidget*>{&units, &table, &print})
+    EXPECT_TRUE(qt_test::ShowsNothing(w->windowTitle())) << w->metaObject()->className();
 }
 
 TEST_F(StartupTest, CountsAreCappedByTheTabsAndTheEngineCases) {

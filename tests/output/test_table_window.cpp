@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QWindow>
 
 #include "../platform/PdfPages.h"
 #include "TableTestSupport.h"
@@ -90,6 +91,19 @@ TEST_F(TableWindowTest, EnterInTheNewWindowPrintsNothing) {
   EXPECT_FALSE(QFileInfo::exists(Pdf().OutputFile("Office")));
 }
 
+// 798 x 578 and the smallest 640 x 480 count the frame the window manager
+// gives the window, from the moment it shows.
+TEST_F(TableWindowTest, OpensAtItsOuterSizeWithItsMinimumRightAway) {
+  FormTabla w;
+  w.show();
+  const QMargins frame = w.windowHandle()->frameMargins();
+  ASSERT_NE(frame, QMargins(6, 38, 6, 6)) << "the frame is the one guessed: nothing to see";
+  EXPECT_EQ(w.minimumSize(), QSize(640, 480).shrunkBy(frame));
+  EXPECT_EQ(w.size(), QSize(798, 578).shrunkBy(frame));
+  qt_test::ProcessEvents();
+  EXPECT_EQ(w.frameGeometry().size(), QSize(798, 578));
+}
+
 TEST_F(TableWindowTest, CentringAndScrollBarFollowTheViewport) {
   FormTabla w;
   w.show();
@@ -120,6 +134,36 @@ TEST_F(TableWindowTest, CentringAndScrollBarFollowTheViewport) {
   w.resize(300, 200);
   qt_test::ProcessEvents();
   EXPECT_EQ(w.frameGeometry().size(), QSize(640, 480));
+}
+
+// By keyboard alone: the window opens with the keys on the scroll bar, which
+// moves the table by its small and large steps and to its ends; Tab goes
+// round the bar and the three buttons.
+TEST_F(TableWindowTest, TheKeysScrollTheTableFromItsScrollBar) {
+  FormTabla w;
+  if (!qt_test::ShowActive(&w)) GTEST_SKIP() << "no window takes the focus here";
+  ASSERT_TRUE(w.VScroll1->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), w.VScroll1);
+  const int top = w.VScroll1->Min(), bottom = w.VScroll1->Max();
+  const std::pair<Qt::Key, int> moves[] = {
+      {Qt::Key_Down, top - 16}, {Qt::Key_PageDown, top - 96},  {Qt::Key_Up, top - 80},
+      {Qt::Key_End, bottom},    {Qt::Key_PageUp, bottom + 80}, {Qt::Key_Home, top}};
+  for (auto [key, y] : moves) {
+    qt_test::KeyAtFocus(key);
+    EXPECT_EQ(w.PicTab->y(), y) << key;
+  }
+  for (int k = 0; k * 80 < top - bottom; ++k) qt_test::KeyAtFocus(Qt::Key_PageDown);
+  EXPECT_EQ(w.PicTab->y(), bottom);
+  // The table's last row stands above the viewport's bottom edge.
+  EXPECT_EQ(w.PicTab->geometry().bottom() + 1, w.PicG->height() - 4);
+  w.grab().save(qt_test::BuildFolder() + "/table_window_bottom.png");
+
+  std::vector<QWidget*> visited;
+  for (int k = 0; k < 4; ++k) {
+    qt_test::KeyAtFocus(Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, (std::vector<QWidget*>{w.Lblbot[2], w.Lblbot[3], w.Lblbot[4], w.VScroll1}));
 }
 
 TEST_F(TableWindowTest, SaveWritesTheTableTextAndNamesEndInTxt) {

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -201,6 +202,14 @@ inline bool ShowActive(QWidget* w) {
   QApplication::setActiveWindow(w);
   QCoreApplication::processEvents();
   return w->isActiveWindow();
+}
+
+// A window title that shows nothing in the title bar, yet is no empty title
+// (for which Qt would show the program's name).
+inline bool ShowsNothing(const QString& title) {
+  return !title.isEmpty() && std::all_of(title.begin(), title.end(), [](QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Format;
+  });
 }
 
 // One key where the keyboard sends it: to the focused widget, or to the
