@@ -269,14 +269,17 @@ TEST_F(PrivateFolderTest, AFolderAboveMayBeWrittenByAGroupOfItsOwnerAlone) {
 TEST_F(PrivateFolderTest, WithoutItsTextsTheRuleRefusesTheSameFolders) {
   QTemporaryDir bare;
   SetResourceFolder(bare.path());
-  if (!PlatformText("ParentOpen").isEmpty()) GTEST_SKIP() << "the texts were loaded before";
   const QString shared = Path("shared"), work = shared + "/torv";
   ASSERT_TRUE(QDir().mkdir(shared));
   ASSERT_TRUE(MakePrivateFolder(work).ok());
-  ASSERT_TRUE(SetMode(shared, 0775));
-  EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::GroupMayWrite);
+  ASSERT_TRUE(SetMode(shared, 0777));
+  EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::OthersMayWrite);
+  EXPECT_TRUE(PrivateFolderMessage(CheckPrivateFolder(work)).contains(work));
+  EXPECT_EQ(PlatformText("ParentOpen"), "");
   ASSERT_TRUE(SetMode(shared, 0757));
   EXPECT_EQ(MakePrivateFolder(shared + "/new").parentFault, ParentFault::OthersMayWrite);
+  SetResourceFolder(qt_test::SourceRoot());
+  EXPECT_NE(PlatformText("ParentOpen"), "");
 }
 
 }  // namespace
