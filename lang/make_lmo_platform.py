@@ -40,9 +40,26 @@ TMP = [
     ("ParentOpen",
      "may be written by others without the sticky bit (its permissions are "
      "%MODE%)"),
+    ("ParentGroup",
+     "may be written by its group %GROUP%, which holds %MEMBER% (its "
+     "permissions are %MODE%)"),
+    ("ParentListUser",
+     "may be written by the user %MEMBER% through its access list (%ENTRY%)"),
+    ("ParentListGroup",
+     "may be written by the group %GROUP%, which holds %MEMBER%, through its "
+     "access list (%ENTRY%)"),
+    ("ParentGroupUnread",
+     "may be written by the group %GROUP%, whose accounts cannot all be read"),
+    ("ParentListUnread", "has an access list that cannot be read:"),
     ("FolderSafeParent",
-     "Set XDG_CACHE_HOME to a folder of your own that only you may change "
-     "(or leave it unset to use ~/.cache), then %AGAIN%."),
+     "Set XDG_CACHE_HOME to a folder of your own that only you may change, "
+     "then %AGAIN%."),
+    ("FolderWithdraw",
+     "Run %COMMAND%, or set XDG_CACHE_HOME to a folder of your own that only "
+     "you may change; then %AGAIN%."),
+    ("FolderAskWithdraw",
+     "Ask the administrator to run %COMMAND%, or set XDG_CACHE_HOME to a "
+     "folder of your own that only you may change; then %AGAIN%."),
     # What makes the folder again, and what to do then: the command that met it.
     ("NextReport", "the next report"),
     ("NextCheck", "the next update check"),

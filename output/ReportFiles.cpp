@@ -57,10 +57,11 @@ bool CrearGraficoAsJPG(int ID_Graf, const QString& Nomb_BMP, const QString& Nomb
   if (!made) why = platform::PrivateFolderMessage(folder);
   const QString bmp = ReportWorkFolder() + "/" + Nomb_BMP;
   const QString jpg = ReportWorkFolder() + "/" + Nomb_JPG;
-  made = made &&
-         platform::SaveImageFile(PicG.Image(), bmp, "BMP", -1, &why) == platform::SaveResult::Ok;
+  const auto privately = platform::FileAccess::OwnerOnly;
+  made = made && platform::SaveImageFile(PicG.Image(), bmp, "BMP", -1, &why, privately) ==
+                     platform::SaveResult::Ok;
   if (made) {
-    made = platform::GuardarBMPcomoJPG(bmp, jpg, 95, &why) && QFileInfo(jpg).isFile();
+    made = platform::GuardarBMPcomoJPG(bmp, jpg, 95, &why, privately) && QFileInfo(jpg).isFile();
     QFile::remove(bmp);
   }
   if (!made && reason) *reason = why;
@@ -114,7 +115,8 @@ HandOverResult SaveFile_SHOWPlomview(const QString& ENUN, const QString& SOLU,
   // An old file of the same name is replaced by the write itself.
   const platform::WriteResult written = platform::WriteWholeFile(
       r.path,
-      ReportFileBytes(QString::fromStdString(Vigas::SepDecimal), ENUN, SOLU, RESOL1, RESOL2));
+      ReportFileBytes(QString::fromStdString(Vigas::SepDecimal), ENUN, SOLU, RESOL1, RESOL2),
+      platform::FileAccess::OwnerOnly);
   if (!written) {
     r.reason = written.reason;
     return r;

@@ -82,7 +82,7 @@ bool RleComplete(const QByteArray& data, int64_t rows, bool fourBit) {
 }  // namespace
 
 SaveResult SaveImageFile(const QImage& image, const QString& path, const char* format, int quality,
-                         QString* reason) {
+                         QString* reason, FileAccess access) {
   const auto fail = [reason](SaveResult result, const QString& why) {
     if (reason) *reason = why;
     return result;
@@ -109,7 +109,7 @@ SaveResult SaveImageFile(const QImage& image, const QString& path, const char* f
     if (quality >= 0) writer.setQuality(std::clamp(quality, 0, 100));
     if (!writer.write(image)) return fail(SaveResult::Failed, unencodable);
   }
-  const WriteResult written = WriteWholeFile(path, bytes);
+  const WriteResult written = WriteWholeFile(path, bytes, access);
   if (written) return SaveResult::Ok;
   const int e = written.error;
   return fail(
@@ -179,7 +179,7 @@ bool BmpPixelsComplete(const BmpInfo& info, const QByteArray& rleData) {
 }
 
 bool GuardarBMPcomoJPG(const QString& ArchivoBMP, const QString& ArchivoJPG, int Calidad,
-                       QString* writeReason) {
+                       QString* writeReason, FileAccess access) {
   BmpInfo info;
   if (!ReadBmpInfo(ArchivoBMP, info)) {
     ConversionError("Cannot find file");
@@ -222,8 +222,8 @@ bool GuardarBMPcomoJPG(const QString& ArchivoBMP, const QString& ArchivoJPG, int
     ConversionError("Cannot load file");
     return false;
   }
-  return SaveImageFile(image, ArchivoJPG, "JPG", std::clamp(Calidad, 0, 100), writeReason) ==
-         SaveResult::Ok;
+  return SaveImageFile(image, ArchivoJPG, "JPG", std::clamp(Calidad, 0, 100), writeReason,
+                       access) == SaveResult::Ok;
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/WholeFile.h"
+
 namespace platform {
 
 enum class SaveResult {
@@ -22,9 +24,11 @@ enum class SaveResult {
 // a failure leaves an old file as it was. A read-only existing file is not
 // replaced. quality: 0..100, or -1 for the format's default. JPEG files keep
 // the full colour detail (no chroma subsampling). On failure `reason` (when
-// given) gets why, in the system's words where it gave them.
+// given) gets why, in the system's words where it gave them. `access` as for
+// WriteWholeFile.
 SaveResult SaveImageFile(const QImage& image, const QString& path, const char* format,
-                         int quality = -1, QString* reason = nullptr);
+                         int quality = -1, QString* reason = nullptr,
+                         FileAccess access = FileAccess::AsUmask);
 
 // The headers of a BMP file: size, bits per pixel, compression and where the
 // pixels start, with the size of the whole file.
@@ -62,8 +66,8 @@ bool BmpPixelsComplete(const BmpInfo& info, const QByteArray& rleData = QByteArr
 // titled "Error encountered!"); the picture's size is checked against the
 // file before anything is allocated. Returns true only when the JPEG file
 // was written; a failed write says nothing, the caller reports it (with
-// `writeReason`, when given, set to why).
+// `writeReason`, when given, set to why). `access` as for WriteWholeFile.
 bool GuardarBMPcomoJPG(const QString& ArchivoBMP, const QString& ArchivoJPG, int Calidad,
-                       QString* writeReason = nullptr);
+                       QString* writeReason = nullptr, FileAccess access = FileAccess::AsUmask);
 
 }  // namespace platform

@@ -67,6 +67,12 @@ void SetResourceFolder(const QString& folder) {
 
 QString PlatformText(const QString& key) {
   static LanguageTable table(QStringLiteral("TMP"));
+  // Read again from another folder's files (a test's).
+  static QString readFrom;
+  if (readFrom != ResourceFolder()) {
+    readFrom = ResourceFolder();
+    table.IdiomaCargado = false;
+  }
   return table.GetL_win(key);
 }
 

@@ -1,6 +1,5 @@
 #include "platform/TempFolder.h"
 
-#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +10,6 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdlib>
-#include <mutex>
 #include <vector>
 
 #include "platform/LanguageTable.h"
@@ -64,120 +62,6 @@ QString DefaultCarpetaTemp() {
 }
 
 namespace {
-// Room for one entry of the account or group database; more is asked for
-// when an entry does not fit.
-constexpr size_t kEntryRoom = 16384;
-constexpr size_t kMostEntryRoom = size_t{1} << 24;
-
-// Runs a reentrant lookup of the account or group database, with more room
-// while its entry does not fit, and hands the entry found to `use` while its
-// strings still live. False when there is no such entry or the lookup fails.
-template <typename Entry, typename Lookup, typename Use>
-bool WithEntry(Lookup lookup, Use use) {
-  for (std::vector<char> room(kEntryRoom); room.size() <= kMostEntryRoom;
-       room.resize(room.size() * 2)) {
-    Entry entry;
-    Entry* found = nullptr;
-    const int error = lookup(&entry, room.data(), room.size(), &found);
-    if (error == ERANGE) continue;
-    if (error != 0 || found == nullptr) return false;
-    use(entry);
-    return true;
-  }
-  return false;
-}
-
-class SystemAccountDatabase : public AccountDatabase {
- public:
-  bool FindAccount(uid_t uid, QByteArray& name, gid_t& primaryGroup) const override {
-    return WithEntry<passwd>(
-        [uid](passwd* e, char* room, size_t size, passwd** found) {
-          return ::getpwuid_r(uid, e, room, size, found);
-        },
-        [&](const passwd& e) {
-          name = QByteArray(e.pw_name);
-          primaryGroup = e.pw_gid;
-        });
-  }
-
-  bool ListedMembers(gid_t gid, QList<QByteArray>& names) const override {
-    return WithEntry<group>(
-        [gid](group* e, char* room, size_t size, group** found) {
-          return ::getgrgid_r(gid, e, room, size, found);
-        },
-        [&](const group& e) {
-          names.clear();
-          for (char** member = e.gr_mem; member != nullptr && *member != nullptr; ++member)
-            names << QByteArray(*member);
-        });
-  }
-
-  bool PrimaryMembers(gid_t gid, std::vector<uid_t>& uids) const override {
-    // The walk's position is shared by the whole process.
-    static std::mutex walking;
-    const std::lock_guard<std::mutex> lock(walking);
-    uids.clear();
-    std::vector<char> room(kEntryRoom);
-    ::setpwent();
-    bool complete = false;
-    for (;;) {
-      passwd entry;
-      passwd* found = nullptr;
-      const int error = ::getpwent_r(&entry, room.data(), room.size(), &found);
-      if (error == ERANGE && room.size() < kMostEntryRoom) {
-        room.resize(room.size() * 2);  // the same entry comes again
-        continue;
-      }
-      if (error == ENOENT || (error == 0 && found == nullptr)) {
-        complete = true;
-        break;
-      }
-      if (error != 0) break;
-      if (entry.pw_gid == gid) uids.push_back(entry.pw_uid);
-    }
-    ::endpwent();
-    return complete;
-  }
-};
-
-const AccountDatabase*& ChosenAccounts() {
-  static const AccountDatabase* accounts = nullptr;
-  return accounts;
-}
-
-const AccountDatabase& Accounts() {
-  static const SystemAccountDatabase system;
-  return ChosenAccounts() != nullptr ? *ChosenAccounts() : system;
-}
-
-}  // namespace
-
-void SetAccountDatabase(const AccountDatabase* accounts) {
-  ChosenAccounts() = accounts;
-}
-
-bool GroupHoldsOnlyOwner(gid_t gid, uid_t owner) {
-  const AccountDatabase& accounts = Accounts();
-  QByteArray name;
-  gid_t primary = 0;
-  if (!accounts.FindAccount(owner, name, primary) || primary != gid) return false;
-  QList<QByteArray> listed;
-  if (!accounts.ListedMembers(gid, listed)) return false;
-  for (const QByteArray& member : listed)
-    if (member != name) return false;
-  std::vector<uid_t> primaryMembers;
-  if (!accounts.PrimaryMembers(gid, primaryMembers)) return false;
-  // A walk that never meets the owner has not seen every account (a
-  // directory service that lists only some), so another might hold it too.
-  bool ownerMet = false;
-  for (const uid_t uid : primaryMembers) {
-    if (uid != owner) return false;
-    ownerMet = true;
-  }
-  return ownerMet;
-}
-
-namespace {
 // Why others may change the folder or link at `path` (None when only the
 // administrator or `owner` can); the permissions or the error go to `c`.
 ParentFault OthersMayChange(const QByteArray& path, uid_t owner, FolderCheck& c) {
@@ -194,15 +78,28 @@ ParentFault OthersMayChange(const QByteArray& path, uid_t owner, FolderCheck& c)
   // With the sticky bit nobody may rename or remove what is not theirs.
   if ((st.st_mode & S_ISVTX) != 0) return ParentFault::None;
   c.parentMode = st.st_mode & 07777;
-  if ((st.st_mode & S_IWOTH) != 0) return ParentFault::OthersMayWrite;
-  if ((st.st_mode & S_IWGRP) != 0 && !GroupHoldsOnlyOwner(st.st_gid, st.st_uid))
-    return ParentFault::GroupMayWrite;
-  return ParentFault::None;
+  c.parentOwner = st.st_uid;
+  c.writer = FindOtherWriter(path, st, owner);
+  switch (c.writer.kind) {
+    case OtherWriter::Kind::Nobody:
+      return ParentFault::None;
+    case OtherWriter::Kind::Unreadable:
+      return ParentFault::WritersUnknown;
+    case OtherWriter::Kind::Everybody:
+      return ParentFault::OthersMayWrite;
+    case OtherWriter::Kind::Group:
+      return ParentFault::GroupMayWrite;
+    case OtherWriter::Kind::ListedUser:
+    case OtherWriter::Kind::ListedGroup:
+      return ParentFault::ListMayWrite;
+  }
+  return ParentFault::WritersUnknown;
 }
 
 // Every folder above `folder` as written and, where links lead elsewhere,
 // every folder above where they lead.
 void CheckFoldersAbove(const QString& folder, uid_t owner, FolderCheck& c) {
+  c.owner = owner;
   const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   QStringList above;
   for (QString p = QFileInfo(absolute).path();; p = QFileInfo(p).path()) {
@@ -232,6 +129,7 @@ void CheckFoldersAbove(const QString& folder, uid_t owner, FolderCheck& c) {
 FolderCheck CheckPrivateFolder(const QString& folder, uid_t owner) {
   FolderCheck c;
   c.folder = folder;
+  c.owner = owner;
   struct stat st;
   if (folder.isEmpty()) {
     c.fault = FolderFault::Missing;
@@ -291,12 +189,23 @@ FolderCheck PrepareCarpetaTemp() {
     if (up == p) break;
     p = up;
   }
-  for (const QString& p : missing) ::mkdir(QFile::encodeName(p).constData(), 0700);
+  for (const QString& p : missing) {
+    if (::mkdir(QFile::encodeName(p).constData(), 0700) == 0 || errno == EEXIST) continue;
+    // Why the first one failed, not that the ones below it are missing.
+    FolderCheck c;
+    c.fault = FolderFault::Missing;
+    c.folder = folder;
+    c.reason = QuotedText(p) + QStringLiteral(": ") + SystemWords(errno);
+    return c;
+  }
   return MakePrivateFolder(folder);
 }
 
 namespace {
 QString WhyParentUnsafe(const FolderCheck& check) {
+  const OtherWriter& w = check.writer;
+  const QString mode = QStringLiteral("0%1").arg(check.parentMode, 3, 8, QLatin1Char('0'));
+  QString why;
   switch (check.parentFault) {
     case ParentFault::None:
       break;
@@ -307,25 +216,80 @@ QString WhyParentUnsafe(const FolderCheck& check) {
       return PlatformText(QStringLiteral("ParentForeign"));
     case ParentFault::NotAFolder:
       return PlatformText(QStringLiteral("ParentNotFolder"));
-    case ParentFault::GroupMayWrite:
     case ParentFault::OthersMayWrite:
-      return PlatformText(QStringLiteral("ParentOpen"))
-          .replace(QStringLiteral("%MODE%"),
-                   QStringLiteral("0%1").arg(check.parentMode, 3, 8, QLatin1Char('0')));
+      why = PlatformText(QStringLiteral("ParentOpen"));
+      break;
+    case ParentFault::GroupMayWrite:
+      why = PlatformText(QStringLiteral("ParentGroup"));
+      break;
+    case ParentFault::ListMayWrite:
+      why =
+          PlatformText(w.kind == OtherWriter::Kind::ListedUser ? QStringLiteral("ParentListUser")
+                                                               : QStringLiteral("ParentListGroup"));
+      break;
+    case ParentFault::WritersUnknown:
+      if (w.group.isEmpty())
+        return PlatformText(QStringLiteral("ParentListUnread")) + QLatin1Char(' ') +
+               SystemWords(w.error);
+      why = PlatformText(QStringLiteral("ParentGroupUnread"));
+      break;
+  }
+  return why.replace(QStringLiteral("%MODE%"), mode)
+      .replace(QStringLiteral("%GROUP%"), QuotedText(w.group))
+      .replace(QStringLiteral("%MEMBER%"), QuotedText(w.member))
+      .replace(QStringLiteral("%ENTRY%"), QuotedText(w.entry));
+}
+
+// A path as one word of a shell command.
+QString ShellWord(const QString& text) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_/.,:@%+=-]+$"));
+  if (plain.match(text).hasMatch()) return text;
+  return QLatin1Char('\'') + QString(text).replace(QStringLiteral("'"), QStringLiteral("'\\''")) +
+         QLatin1Char('\'');
+}
+
+// The command that takes the others' right to write in the folder above
+// away; "" where there is none.
+QString WithdrawCommand(const FolderCheck& check) {
+  const QString parent = ShellWord(check.parent);
+  switch (check.parentFault) {
+    case ParentFault::OthersMayWrite:
+      return QStringLiteral("chmod o-w ") + parent;
+    case ParentFault::ListMayWrite:
+      return QStringLiteral("setfacl -x ") + ShellWord(check.writer.entry) + QLatin1Char(' ') +
+             parent;
+    case ParentFault::GroupMayWrite:
+    case ParentFault::WritersUnknown:
+      // With an access list this clears its mask: no entry may write then.
+      if (!check.writer.group.isEmpty()) return QStringLiteral("chmod g-w ") + parent;
+      break;
+    default:
+      break;
   }
   return QString();
+}
+
+// What the user can do about a folder above: take the others' right away
+// where the user may (or ask the administrator, who owns it), or keep the
+// work folder somewhere else.
+QString SafeParentAdvice(const FolderCheck& check) {
+  const QString command = WithdrawCommand(check);
+  if (command.isEmpty()) return PlatformText(QStringLiteral("FolderSafeParent"));
+  const bool own = check.parentOwner == check.owner || check.owner == 0;
+  return PlatformText(own ? QStringLiteral("FolderWithdraw") : QStringLiteral("FolderAskWithdraw"))
+      .replace(QStringLiteral("%COMMAND%"), QuotedText(command));
 }
 }  // namespace
 
 QString PrivateFolderMessage(const FolderCheck& check, FolderUse use) {
   QString what;
-  QString remedy = QStringLiteral("FolderRemoveIt");
+  QString remedy = PlatformText(QStringLiteral("FolderRemoveIt"));
   switch (check.fault) {
     case FolderFault::None:
       return QString();
     case FolderFault::Missing:
       what = PlatformText(QStringLiteral("FolderMissing")) + QLatin1Char(' ') + check.reason;
-      remedy = QStringLiteral("FolderMakeRoom");
+      remedy = PlatformText(QStringLiteral("FolderMakeRoom"));
       break;
     case FolderFault::SymbolicLink:
       what = PlatformText(QStringLiteral("FolderLink"));
@@ -339,21 +303,20 @@ QString PrivateFolderMessage(const FolderCheck& check, FolderUse use) {
     case FolderFault::OpenToOthers:
       what = PlatformText(QStringLiteral("FolderOpen"))
                  .replace(QStringLiteral("%MODE%"), check.reason);
-      remedy = QStringLiteral("FolderMakePrivate");
+      remedy = PlatformText(QStringLiteral("FolderMakePrivate"));
       break;
     case FolderFault::UnsafeParent:
       what = PlatformText(QStringLiteral("FolderUnsafeParent"))
                  .replace(QStringLiteral("%PARENT%"), QuotedText(check.parent))
                  .replace(QStringLiteral("%WHY%"), WhyParentUnsafe(check));
-      remedy = QStringLiteral("FolderSafeParent");
+      remedy = SafeParentAdvice(check);
       break;
   }
   const bool report = use == FolderUse::Report;
   const QString crlf = QStringLiteral("\r\n");
   return PlatformText(QStringLiteral("FolderRefused")) + crlf + QuotedText(check.folder) + crlf +
          what + crlf +
-         PlatformText(remedy)
-             .replace(QStringLiteral("%FOLDER%"), QuotedText(check.folder))
+         remedy.replace(QStringLiteral("%FOLDER%"), QuotedText(check.folder))
              .replace(QStringLiteral("%NEXT%"), PlatformText(report ? QStringLiteral("NextReport")
                                                                     : QStringLiteral("NextCheck")))
              .replace(QStringLiteral("%AGAIN%"),

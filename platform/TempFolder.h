@@ -5,12 +5,11 @@
 
 #include <sys/types.h>
 
-#include <QByteArray>
 #include <QDateTime>
-#include <QList>
 #include <QString>
 #include <QStringList>
-#include <vector>
+
+#include "platform/FolderWriters.h"
 
 namespace platform {
 
@@ -51,6 +50,8 @@ enum class ParentFault {
   NotAFolder,      // a file or other thing of that name
   GroupMayWrite,   // no sticky bit, and its group, which may write in it, holds someone else
   OthersMayWrite,  // no sticky bit, and anybody may write in it
+  ListMayWrite,    // no sticky bit, and an entry of its access list lets someone else write
+  WritersUnknown,  // its access list, or the accounts of a group that may write, cannot be read
 };
 
 // Which command met the folder: the advice says what makes it again.
@@ -65,41 +66,19 @@ struct FolderCheck {
   QString parent;
   ParentFault parentFault = ParentFault::None;
   mode_t parentMode = 0;  // its permissions
-  int parentError = 0;    // the system's error for Unchecked
+  uid_t parentOwner = 0;
+  int parentError = 0;  // the system's error for Unchecked
+  OtherWriter writer;   // who else may write in it
+  // The user the folder was checked for.
+  uid_t owner = 0;
   bool ok() const { return fault == FolderFault::None; }
 };
-
-// What the system's account and group databases say, asked when a folder
-// above the work folder may be written by its group. Tests put in their own,
-// since they cannot make accounts.
-class AccountDatabase {
- public:
-  virtual ~AccountDatabase() = default;
-  // The name and primary group of the account `uid`; false when there is none.
-  virtual bool FindAccount(uid_t uid, QByteArray& name, gid_t& primaryGroup) const = 0;
-  // The names the group lists as its members; false when there is no such
-  // group or it cannot be read.
-  virtual bool ListedMembers(gid_t gid, QList<QByteArray>& names) const = 0;
-  // Every account whose primary group is `gid`, from a walk of the whole
-  // database; false when the walk fails.
-  virtual bool PrimaryMembers(gid_t gid, std::vector<uid_t>& uids) const = 0;
-};
-// The databases the checks below ask: the system's unless a test set its own
-// (nullptr gives the system's back).
-void SetAccountDatabase(const AccountDatabase* accounts);
-// Whether the group `gid` lets nobody but `owner` write: it is the owner's
-// primary group, lists no member but the owner, and no other account has it
-// as its primary group. Where the walk of the accounts does not meet the
-// owner (a directory service that lists only some of them) it cannot be
-// sure, and the answer is false.
-bool GroupHoldsOnlyOwner(gid_t gid, uid_t owner);
 
 // Whether the folder is a real folder (not a link), owned by `owner` and
 // open to nobody else (0700), and whether every folder from / down to it
 // (links followed too) belongs to the administrator or to `owner` and lets
-// others write in it only with the sticky bit, its group only when the group
-// holds nobody but the folder's owner: otherwise someone else could swap the
-// folder for another after this check.
+// nobody else write in it (FindOtherWriter) unless it has the sticky bit:
+// otherwise someone else could swap the folder for another after this check.
 FolderCheck CheckPrivateFolder(const QString& folder, uid_t owner);
 FolderCheck CheckPrivateFolder(const QString& folder);  // owned by this user
 // Makes the folder with mode 0700 when it is missing (its parent must

@@ -93,7 +93,7 @@ bool DiskFull(const QString& folder) {
          (disk.f_bavail == 0 || disk.f_favail == 0);
 }
 
-WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
+WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access) {
   if (path.isEmpty()) return Failure(ENOENT);
   const QFileInfo info(path);
   const QByteArray name = QFile::encodeName(info.fileName());
@@ -113,14 +113,18 @@ WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return Failure(error);
   };
 
-  mode_t mode = 0666;  // less the user's umask, for a new file
-  bool replacing = false;
+  const bool ownerOnly = access == FileAccess::OwnerOnly;
   struct stat st;
+  if (ownerOnly && (::fstat(folder, &st) != 0 || st.st_uid != ::geteuid() ||
+                    (st.st_mode & (S_IRWXG | S_IRWXO)) != 0))
+    return fail(EPERM);
+  mode_t mode = ownerOnly ? 0600 : 0666;  // less the user's umask, for a new file
+  bool replacing = false;
   if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISDIR(st.st_mode)) return fail(EISDIR);
     if (S_ISREG(st.st_mode)) {
       if (::faccessat(folder, name.constData(), W_OK, 0) != 0) return fail(errno);
-      mode = st.st_mode & 07777;
+      if (!ownerOnly) mode = st.st_mode & 07777;
       replacing = true;
     }
   }
@@ -133,8 +137,8 @@ WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (!WriteAll(fd, bytes)) error = errno;
   if (error == 0 && (InjectedAt(WriteStep::Flush) || ::fsync(fd) != 0)) error = errno;
   // The umask narrows a new file only: a replaced one keeps its permissions,
-  // 0666 included.
-  if (error == 0 && replacing && ::fchmod(fd, mode) != 0) error = errno;
+  // 0666 included, and a private one is 0600 whatever the umask.
+  if (error == 0 && (replacing || ownerOnly) && ::fchmod(fd, mode) != 0) error = errno;
   // Some file systems report a failed write only when the file is closed.
   const bool injectedClose = InjectedAt(WriteStep::Close);
   const int closeError = injectedClose ? errno : 0;

@@ -26,6 +26,13 @@ QString SystemWords(int error);
 // no free file entry): the reason for a write whose own error got lost.
 bool DiskFull(const QString& folder);
 
+// Who may read a file written: what the user's umask lets read (a file
+// replaced keeps its permissions), or the user alone, for the files of the
+// private work folder: 0600 whatever was there, and only in a folder of the
+// user's that nobody else may use, so a folder swapped after its check gets
+// nothing.
+enum class FileAccess { AsUmask, OwnerOnly };
+
 // Writes the bytes as the whole new content of the file. They go to a
 // temporary file made exclusively beside it (never through a link); every
 // write, the flush to disk and the close are checked, and only then is the
@@ -34,7 +41,8 @@ bool DiskFull(const QString& folder);
 // keeps its permissions; one that may not be written, or a folder, is not
 // replaced. On any failure the old file is as it was and the temporary is
 // gone.
-WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes,
+                           FileAccess access = FileAccess::AsUmask);
 
 // The steps of a write, for tests that make one of them fail.
 enum class WriteStep { Create, Write, Flush, Close, Rename };

@@ -111,7 +111,8 @@ CheckResult Conclude(const platform::DownloadOutcome& download, bool forced) {
     return {CheckOutcome::Failed,
             platform::PrivateFolderMessage(folder, platform::FolderUse::UpdateCheck)};
   const QString path = ArchivoVersion();
-  const platform::WriteResult written = platform::WriteWholeFile(path, download.body);
+  const platform::WriteResult written =
+      platform::WriteWholeFile(path, download.body, platform::FileAccess::OwnerOnly);
   if (!written)
     return {CheckOutcome::Failed, QStringLiteral("The version file cannot be written: ") + path +
                                       QStringLiteral(" (") + written.reason + QLatin1Char(')')};

@@ -1,5 +1,7 @@
 // The report's files: formula files, the report file, the graph pictures and
 // the hand-over to the viewer, with their failure routes.
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -103,6 +105,11 @@ TEST_F(ReportCommandTest, FourJpegPicturesAndAReportThatNamesThem) {
 
   const QStringList files = WorkFiles();
   ASSERT_EQ(files.size(), 5) << files.join(' ').toStdString();  // no BMP left
+  for (const QString& f : files) {
+    struct stat st;  // the user's alone, whatever the umask
+    ASSERT_EQ(::stat(QFile::encodeName(ReportWorkFolder() + "/" + f).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << f.toStdString();
+  }
   QStringList jpgs = files.filter(".jpg");
   ASSERT_EQ(jpgs.size(), 4);
   ASSERT_EQ(starts.size(), 1u);

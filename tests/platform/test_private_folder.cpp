@@ -1,12 +1,19 @@
 // The user's private work folder: each user has a folder of their own, and a
-// folder that is a link, another user's or open to others is refused.
+// folder that is a link, another user's or open to others is refused, as is
+// one that anybody but root and the user could swap.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "platform/LanguageTable.h"
@@ -31,36 +38,12 @@ gid_t GroupOf(const QString& path) {
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_gid : 0;
 }
 
-// The accounts the folder rule sees: the test's user, whose own group is that of
-// the test's folders, and whatever else a test puts in that group.
-struct Accounts : AccountDatabase {
-  gid_t ownGroup = 0;
-  QList<QByteArray> listed = {"me", "ann"};  // shared until a test says otherwise
-  std::vector<uid_t> primary;
-  bool groupFound = true, walked = true;
-  bool FindAccount(uid_t uid, QByteArray& n, gid_t& g) const override {
-    n = "me";
-    g = ownGroup;
-    return uid == ::geteuid();
-  }
-  bool ListedMembers(gid_t, QList<QByteArray>& names) const override {
-    names = listed;
-    return groupFound;
-  }
-  bool PrimaryMembers(gid_t, std::vector<uid_t>& uids) const override {
-    uids = primary;
-    return walked;
-  }
-};
-
 class PrivateFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(temp_.isValid());
     SetResourceFolder(qt_test::SourceRoot());
-    accounts_.ownGroup = GroupOf(temp_.path());
-    accounts_.primary = {me_};
-    SetAccountDatabase(&accounts_);
+    SetAccountDatabase(nullptr);  // the system's, unless a test needs what the machine lacks
   }
   void TearDown() override {
     SetAccountDatabase(nullptr);
@@ -71,7 +54,6 @@ class PrivateFolderTest : public ::testing::Test {
   const uid_t me_ = ::geteuid();
   const uid_t other_ = ::geteuid() + 1;
   QTemporaryDir temp_;  // itself 0700 and the user's: a runtime folder
-  Accounts accounts_;
 };
 
 TEST_F(PrivateFolderTest, EachUserHasAFolderOfTheirOwnThatNobodyElseCanMakeFirst) {
@@ -173,6 +155,17 @@ TEST_F(PrivateFolderTest, OnlyARealFolderOfTheUsersOpenToNobodyElseIsAccepted) {
       "\r\nIt does not exist and cannot be made: No such file or directory\r\nCheck that the "
       "folder above it exists"));
   EXPECT_EQ(MakePrivateFolder("").fault, FolderFault::Missing);
+  // A folder above that cannot be made gives its own cause.
+  SetCarpetaTemp(Path("file/cache/torv"));
+  EXPECT_TRUE(PrivateFolderMessage(PrepareCarpetaTemp())
+                  .contains("cannot be made: " + Path("file/cache") + ": Not a directory\r\n"));
+  if (me_ != 0) {
+    ASSERT_TRUE(SetMode(folder, 0500));
+    SetCarpetaTemp(folder + "/cache/torv");
+    EXPECT_TRUE(PrivateFolderMessage(PrepareCarpetaTemp()).contains(": Permission denied\r\n"));
+    ASSERT_TRUE(SetMode(folder, 0700));
+  }
+  SetCarpetaTemp(QString());
   EXPECT_EQ(PrivateFolderMessage(CheckPrivateFolder(Path("link"))),
             "Nothing was written: the private work folder cannot be used:\r\n" + Path("link") +
                 "\r\nIt is a symbolic link, not a folder of its own.\r\nRemove or rename it "
@@ -186,7 +179,7 @@ TEST_F(PrivateFolderTest, EveryFolderAboveMustBeTheUsersOrTheAdministratorsAndSa
   const QString shared = Path("shared");
   ASSERT_TRUE(QDir().mkpath(shared + "/cache"));
   ASSERT_TRUE(MakePrivateFolder(shared + "/cache/torv").ok());
-  for (mode_t mode : {0777, 0757, 0775}) {
+  for (mode_t mode : {0777, 0757}) {
     ASSERT_TRUE(SetMode(shared, mode));
     const FolderCheck c = MakePrivateFolder(shared + "/cache/torv");
     EXPECT_EQ(c.fault, FolderFault::UnsafeParent) << std::oct << mode;
@@ -206,9 +199,10 @@ TEST_F(PrivateFolderTest, EveryFolderAboveMustBeTheUsersOrTheAdministratorsAndSa
   EXPECT_EQ(message, "Nothing was written: the private work folder cannot be used:\r\n" + shared +
                          "/cache/torv\r\nOther users could swap it for another folder: " + shared +
                          " above it may be written by others without the sticky bit (its "
-                         "permissions are 0777).\r\nSet XDG_CACHE_HOME to a folder of your own "
-                         "that only you may change (or leave it unset to use ~/.cache), then "
-                         "check for updates again.");
+                         "permissions are 0777).\r\nRun chmod o-w " +
+                         shared +
+                         ", or set XDG_CACHE_HOME to a folder of your own that only you may "
+                         "change; then check for updates again.");
   ASSERT_TRUE(SetMode(shared, 0755));
   if (me_ == 0) {
     ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 4242, 4242), 0);
@@ -223,60 +217,245 @@ TEST_F(PrivateFolderTest, EveryFolderAboveMustBeTheUsersOrTheAdministratorsAndSa
           .endsWith("the next update check makes the folder again, private to you."));
 }
 
-// A group that holds nobody but the folder's owner (a user's own group with
-// umask 002, or root's) may write in a folder above; anybody else in it, or
-// a group that cannot be read in full, and the folder is refused, with the
-// platform's texts or without them.
-TEST_F(PrivateFolderTest, AFolderAboveMayBeWrittenByAGroupOfItsOwnerAlone) {
+// An account of this machine other than root and the user whose primary
+// group bears its name and lists nobody: a user with a group of their own.
+bool AccountWithOwnGroup(uid_t me, passwd& found, QString& groupName) {
+  ::setpwent();
+  bool any = false;
+  while (const passwd* p = ::getpwent()) {
+    const group* g = ::getgrgid(p->pw_gid);
+    if (p->pw_uid == 0 || p->pw_uid == me || p->pw_gid == 0 || p->pw_gid == ::getegid() ||
+        g == nullptr || g->gr_mem[0] != nullptr || std::strcmp(g->gr_name, p->pw_name) != 0)
+      continue;
+    found = *p;
+    groupName = QString::fromLocal8Bit(g->gr_name);
+    any = true;
+    break;
+  }
+  ::endpwent();
+  return any;
+}
+
+// Gives the folder an access list, as setfacl does; the error, if any.
+int SetAccessList(const QString& path, const QString& text) {
+  acl_t acl = ::acl_from_text(text.toLatin1().constData());
+  if (acl == nullptr) return errno;
+  const int result = ::acl_set_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS, acl);
+  const int error = result == 0 ? 0 : errno;
+  ::acl_free(acl);
+  return error;
+}
+
+// Only root and the user may write in a folder above, whether through its
+// mode, its group or an entry of its access list; with a list the group bits
+// are its mask. The system's own account lookups decide.
+TEST_F(PrivateFolderTest, NobodyButRootAndTheUserMayWriteInAFolderAbove) {
+  const QString shared = Path("shared"), work = shared + "/torv";
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  const passwd* me = ::getpwuid(me_);
+  const group* mine = ::getgrgid(GroupOf(shared));
+  if (me == nullptr || mine == nullptr || (me_ != 0 && std::strcmp(me->pw_name, mine->gr_name)))
+    GTEST_SKIP() << "the user has no group of their own on this machine";
+  // The user's own group (umask 002) lets nobody else write.
+  ASSERT_TRUE(SetMode(shared, 0775));
+  EXPECT_TRUE(CheckPrivateFolder(work).ok())
+      << PrivateFolderMessage(CheckPrivateFolder(work)).toStdString();
+
+  passwd other;
+  QString otherGroup;
+  if (!AccountWithOwnGroup(me_, other, otherGroup))
+    GTEST_SKIP() << "this machine has no account with a group of its own but root and the user";
+  const QString otherName = QString::fromLocal8Bit(other.pw_name);
+  // What `setfacl -m u:<other>:rwx` gives a folder of the user's, no root
+  // needed: drwxrwxr-x+.
+  ASSERT_TRUE(SetMode(shared, 0755));
+  const QString rest = "g::r-x,o::r-x,";
+  int set = SetAccessList(shared, rest + QString("u::rwx,u:%1:rwx,m::rwx").arg(other.pw_uid));
+  if (set == ENOTSUP || set == EOPNOTSUPP)
+    GTEST_SKIP() << "the file system of the temporary folder keeps no access lists";
+  ASSERT_EQ(set, 0) << std::strerror(set);
+  ASSERT_EQ(ModeOf(shared), 0775u);
+  FolderCheck c = CheckPrivateFolder(work);
+  EXPECT_EQ(c.parentFault, ParentFault::ListMayWrite);
+  EXPECT_TRUE(PrivateFolderMessage(c).endsWith(
+      shared + " above it may be written by the user " + otherName +
+      " through its access list (u:" + otherName + ").\r\nRun setfacl -x u:" + otherName + " " +
+      shared +
+      ", or set XDG_CACHE_HOME to a folder of your own that only you may change; then "
+      "make the report again."))
+      << PrivateFolderMessage(c).toStdString();
+  // Outside the mask, or for root or the user, an entry lets nobody else in.
+  ASSERT_EQ(SetAccessList(shared, rest + QString("u::rwx,u:%1:rwx,m::r-x").arg(other.pw_uid)), 0);
+  EXPECT_TRUE(CheckPrivateFolder(work).ok());
+  ASSERT_EQ(SetAccessList(shared, rest + QString("u::rwx,u:%1:rwx,u:0:rwx,m::rwx").arg(me_)), 0);
+  EXPECT_TRUE(CheckPrivateFolder(work).ok());
+  // The user's own group, and another's through the list.
+  set = SetAccessList(shared, QString("u::rwx,g::rwx,g:%1:rwx,m::rwx,o::r-x").arg(other.pw_gid));
+  ASSERT_EQ(set, 0);
+  c = CheckPrivateFolder(work);
+  EXPECT_EQ(c.parentFault, ParentFault::ListMayWrite);
+  EXPECT_TRUE(PrivateFolderMessage(c).contains(
+      "may be written by the group " + otherGroup + ", which holds " + otherName +
+      ", through its access list (g:" + otherGroup + ").\r\nRun setfacl -x g:" + otherGroup))
+      << PrivateFolderMessage(c).toStdString();
+  ASSERT_EQ(SetAccessList(shared, "u::rwx,g::rwx,o::r-x"), 0);
+
+  if (me_ != 0) return;
+  // Set-ups only root can make. Root's folder whose group is another user's
+  // own lets that user write: not safe for root's work folder, safe for
+  // that user's.
+  const QByteArray sharedName = QFile::encodeName(shared);
+  const auto owners = [&](uid_t uid, gid_t gid) {
+    return ::chown(sharedName.constData(), uid, gid) == 0 && SetMode(shared, 0775);
+  };
+  ASSERT_TRUE(owners(0, other.pw_gid));
+  c = CheckPrivateFolder(work);
+  EXPECT_EQ(c.parentFault, ParentFault::GroupMayWrite);
+  EXPECT_TRUE(PrivateFolderMessage(c).contains(
+      shared + " above it may be written by its group " + otherGroup + ", which holds " +
+      otherName + " (its permissions are 0775).\r\nRun chmod g-w " + shared))
+      << PrivateFolderMessage(c).toStdString();
+  // With a list, what the group may do is its own entry, not the mask.
+  ASSERT_EQ(SetAccessList(shared, "u::rwx,u:0:rwx,g::r-x,m::rwx,o::r-x"), 0);
+  EXPECT_TRUE(CheckPrivateFolder(work).ok());
+  ASSERT_EQ(SetAccessList(shared, "u::rwx,g::rwx,o::r-x"), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(work).constData(), other.pw_uid, other.pw_gid), 0);
+  EXPECT_TRUE(CheckPrivateFolder(work, other.pw_uid).ok());
+  // The other user's folder whose group is root's.
+  ASSERT_TRUE(owners(other.pw_uid, 0));
+  EXPECT_TRUE(CheckPrivateFolder(work, other.pw_uid).ok());
+  // A group that lists another account; for a user who does not own the
+  // folder the advice is the administrator's to follow.
+  ASSERT_TRUE(owners(0, 0));
+  ASSERT_EQ(
+      SetAccessList(shared, QString("u::rwx,g::r-x,g:%1:rwx,m::rwx,o::r-x").arg(other.pw_gid)), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(work).constData(), 4242, 4242), 0);
+  c = CheckPrivateFolder(work, 4242);
+  EXPECT_TRUE(PrivateFolderMessage(c).contains(
+      "\r\nAsk the administrator to run setfacl -x g:" + otherGroup + " " + shared))
+      << PrivateFolderMessage(c).toStdString();
+}
+
+// What every group entry of an id lists, and every account of that primary
+// group: the databases of a machine with set-ups this one may lack.
+struct Databases : AccountDatabase {
+  std::vector<Account> accounts;
+  std::vector<Group> groups;
+  bool lookupFails = false, accountWalkFails = false, groupWalkFails = false;
+  size_t walkedAccounts = SIZE_MAX, walkedGroups = SIZE_MAX;  // a walk that stops short
+  template <typename T, typename Match>
+  Found First(const std::vector<T>& all, Match match, T& found) const {
+    if (lookupFails) return Found::Failed;
+    for (const T& e : all) {
+      if (!match(e)) continue;
+      found = e;
+      return Found::Yes;
+    }
+    return Found::No;
+  }
+  Found AccountOf(uid_t uid, Account& a) const override {
+    return First(
+        accounts, [uid](const Account& e) { return e.uid == uid; }, a);
+  }
+  Found AccountNamed(const QByteArray& name, Account& a) const override {
+    return First(
+        accounts, [&](const Account& e) { return e.name == name; }, a);
+  }
+  Found GroupOf(gid_t gid, Group& g) const override {
+    return First(
+        groups, [gid](const Group& e) { return e.gid == gid; }, g);
+  }
+  bool AllAccounts(std::vector<Account>& all) const override {
+    all.assign(accounts.begin(), accounts.begin() + std::min(walkedAccounts, accounts.size()));
+    return !accountWalkFails;
+  }
+  bool AllGroups(std::vector<Group>& all) const override {
+    all.assign(groups.begin(), groups.begin() + std::min(walkedGroups, groups.size()));
+    return !groupWalkFails;
+  }
+};
+
+// A second group of the same id (groupadd -o) lets its members write as
+// much as the first; databases that cannot be read in full count as
+// letting anybody write.
+TEST_F(PrivateFolderTest, EveryGroupOfTheIdAndEveryAccountOfItCount) {
   const QString shared = Path("shared"), work = shared + "/torv";
   ASSERT_TRUE(QDir().mkdir(shared));
   ASSERT_TRUE(MakePrivateFolder(work).ok());
   ASSERT_TRUE(SetMode(shared, 0775));
-  EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::GroupMayWrite);
-  EXPECT_TRUE(PrivateFolderMessage(CheckPrivateFolder(work))
-                  .contains(shared + " above it may be written by others without the sticky bit "
-                                     "(its permissions are 0775)."));
-  accounts_.listed = {};
-  const Accounts alone = accounts_;
+  const gid_t mine = GroupOf(shared);
+  Databases alone;
+  alone.accounts = {{"me", me_, mine}, {"root", 0, 0}, {"ann", other_, 5000}};
+  alone.groups = {{"mine", mine, {"me", "gone"}}, {"ann", 5000, {}}};
+  Databases db = alone;
+  SetAccountDatabase(&db);
   EXPECT_TRUE(CheckPrivateFolder(work).ok());
-  accounts_.listed = {"me"};
-  EXPECT_TRUE(CheckPrivateFolder(work).ok());
-  const std::vector<std::function<void(Accounts&)>> notAlone = {
-      [&](Accounts& a) {
-        a.primary = {me_, other_};
-      },
-      [](Accounts& a) { a.primary = {}; },  // a walk that never met the owner
-      [](Accounts& a) { a.walked = false; }, [](Accounts& a) { a.groupFound = false; },
-      [](Accounts& a) { a.ownGroup += 1; }};
-  for (size_t i = 0; i < notAlone.size(); ++i) {
-    accounts_ = alone;
-    notAlone[i](accounts_);
-    EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::GroupMayWrite) << i;
+  db.groups.push_back({"dup", mine, {"ann"}});
+  FolderCheck c = CheckPrivateFolder(work);
+  EXPECT_EQ(c.parentFault, ParentFault::GroupMayWrite);
+  EXPECT_TRUE(PrivateFolderMessage(c).contains("its group mine, which holds ann (its"));
+
+  const std::vector<std::function<void(Databases&)>> unknown = {
+      [](Databases& d) { d.lookupFails = true; }, [](Databases& d) { d.accountWalkFails = true; },
+      [](Databases& d) { d.groupWalkFails = true; },
+      [](Databases& d) { d.walkedGroups = 0; },     // never met the group the lookup found
+      [](Databases& d) { d.walkedAccounts = 0; }};  // nor the user
+  for (size_t i = 0; i < unknown.size(); ++i) {
+    db = alone;
+    unknown[i](db);
+    c = CheckPrivateFolder(work);
+    EXPECT_EQ(c.parentFault, ParentFault::WritersUnknown) << i;
   }
-  accounts_ = alone;
-  ASSERT_TRUE(SetMode(shared, 0777));
-  EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::OthersMayWrite);
-  if (me_ == 0) {
-    // The administrator's folder above another user's: root's group decides.
-    ASSERT_TRUE(SetMode(shared, 0775));
-    ASSERT_EQ(::chown(QFile::encodeName(work).constData(), 4242, 4242), 0);
-    EXPECT_TRUE(CheckPrivateFolder(work, 4242).ok());
-    accounts_.listed = {"me", "ann"};
-    EXPECT_FALSE(CheckPrivateFolder(work, 4242).ok());
+  EXPECT_TRUE(PrivateFolderMessage(c).contains(
+      "may be written by the group mine, whose accounts cannot all be read.\r\nRun chmod g-w "));
+  db = alone;
+  db.accounts.push_back({"bob", other_ + 1, mine});
+  EXPECT_EQ(CheckPrivateFolder(work).writer.member, "bob");
+}
+
+// The same on this machine, where a later group of an id lists an account.
+TEST_F(PrivateFolderTest, ASecondGroupOfTheIdOnThisMachineCounts) {
+  const QString shared = Path("shared"), work = shared + "/torv";
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  std::vector<gid_t> seen;
+  ::setgrent();
+  const group* later = nullptr;
+  while ((later = ::getgrent()) != nullptr) {
+    const bool again = std::find(seen.begin(), seen.end(), later->gr_gid) != seen.end();
+    if (again && later->gr_mem[0] != nullptr && ::getpwnam(later->gr_mem[0]) != nullptr) break;
+    seen.push_back(later->gr_gid);
   }
+  const gid_t duplicate = later != nullptr ? later->gr_gid : 0;
+  ::endgrent();
+  if (later == nullptr || me_ != 0)
+    GTEST_SKIP() << "no second group of an id lists an account here (groupadd -o), or not root";
+  // The user whose own group it is, where there is one.
+  uid_t user = 4242;
+  for (::setpwent(); const passwd* p = ::getpwent();)
+    if (p->pw_gid == duplicate && p->pw_uid != 0) user = p->pw_uid;
+  ::endpwent();
+  ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 0, duplicate), 0);
+  ASSERT_TRUE(SetMode(shared, 0775));
+  ASSERT_EQ(::chown(QFile::encodeName(work).constData(), user, user), 0);
+  EXPECT_EQ(CheckPrivateFolder(work, user).parentFault, ParentFault::GroupMayWrite);
 }
 
 TEST_F(PrivateFolderTest, WithoutItsTextsTheRuleRefusesTheSameFolders) {
   QTemporaryDir bare;
   SetResourceFolder(bare.path());
-  if (!PlatformText("ParentOpen").isEmpty()) GTEST_SKIP() << "the texts were loaded before";
   const QString shared = Path("shared"), work = shared + "/torv";
   ASSERT_TRUE(QDir().mkdir(shared));
   ASSERT_TRUE(MakePrivateFolder(work).ok());
-  ASSERT_TRUE(SetMode(shared, 0775));
-  EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::GroupMayWrite);
+  ASSERT_TRUE(SetMode(shared, 0777));
+  EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::OthersMayWrite);
+  EXPECT_TRUE(PrivateFolderMessage(CheckPrivateFolder(work)).contains(work));
+  EXPECT_EQ(PlatformText("ParentOpen"), "");
   ASSERT_TRUE(SetMode(shared, 0757));
   EXPECT_EQ(MakePrivateFolder(shared + "/new").parentFault, ParentFault::OthersMayWrite);
+  SetResourceFolder(qt_test::SourceRoot());
+  EXPECT_NE(PlatformText("ParentOpen"), "");
 }
 
 }  // namespace

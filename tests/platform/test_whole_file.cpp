@@ -69,6 +69,30 @@ TEST(WholeFile, WritesNewFilesAndReplacesOldOnesKeepingTheirPermissions) {
   EXPECT_EQ(ReadBytes(dir.filePath(longest)), "long");
 }
 
+// The work folder's files are the user's alone, whatever the umask or the
+// file replaced, and none goes to a folder someone swapped in.
+TEST(WholeFile, PrivateFilesAreTheOwnersAloneAndOnlyInTheOwnersFolder) {
+  QTemporaryDir dir;
+  const QString report = dir.filePath("restemp123456.rex"), picture = dir.filePath("t1.jpg");
+  const mode_t umask = ::umask(0);
+  ASSERT_TRUE(WriteWholeFile(report, "report", FileAccess::OwnerOnly));
+  ASSERT_TRUE(WriteBytes(picture, "old"));
+  ASSERT_EQ(::chmod(QFile::encodeName(picture).constData(), 0644), 0);
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  EXPECT_EQ(SaveImageFile(image, picture, "JPG", 95, nullptr, FileAccess::OwnerOnly),
+            SaveResult::Ok);
+  ::umask(umask);
+  for (const QString& path : {report, picture}) {
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << path.toStdString();
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  EXPECT_EQ(WriteWholeFile(dir.filePath("y1.jpg"), "x", FileAccess::OwnerOnly).error, EPERM);
+  EXPECT_EQ(Entries(dir.path()), QStringList({"restemp123456.rex", "t1.jpg"}));
+}
+
 TEST(WholeFile, APlantedLinkIsReplacedNeverWrittenThrough) {
   QTemporaryDir dir, outside;
   const QString victim = outside.filePath("victim.txt");

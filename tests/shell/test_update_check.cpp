@@ -53,6 +53,7 @@ TEST_F(UpdateCheckTest, NewerVersionIsFoundWithItsAddress) {
   EXPECT_NEAR(query.queryItemValue("rand").toDouble(), Actualizacion::DateSerialNow(), 0.01);
   EXPECT_EQ(qt_test::ReadBytes(VersionFile()),
             "junk\r\nTORV_URL=https://dl.torv.test/torv.tar.gz;\r\nTORV_VER=1.12.0;");
+  EXPECT_EQ(QFile::permissions(VersionFile()) & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
   EXPECT_NEAR(Setting("CheckUPDATE", "LAST_OLCON").toDouble(), Actualizacion::DateSerialNow(),
               0.01);
 
