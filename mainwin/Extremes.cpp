@@ -404,6 +404,16 @@ void GetMAXMin(int IDT, int id_VAR) {
   Datos[target.position] = e.xMax;
 }
 
+void SearchMissing(int code) {
+  for (int Q : {Slot::Y, Slot::Theta, Slot::M, Slot::V}) {
+    QuantitySlots target{};
+    SlotsOf(Q, target);
+    const bool supplied = Datos[target.min] != SinValor && Datos[target.max] != SinValor &&
+                          Datos[target.position] != SinValor;
+    if (!supplied && Datos[Q] != SinValor) GetMAXMin(code, Q);
+  }
+}
+
 void ZeroRoundingNoise() {
   for (int Q : {Slot::Y, Slot::Theta, Slot::M, Slot::V}) {
     QuantitySlots target{};

@@ -40,6 +40,12 @@ ExtremesFound FindExtremes(int code, int quantity, double length,
 // nothing when the search fails. Datos must hold a complete solve at x.
 void GetMAXMin(int IDT, int id_VAR);
 
+// Searches the extremes of each quantity the case left without them, in the
+// order Y, Theta, M, V: the case supplies a quantity's extremes when its
+// "min", "max" and position slots all hold values. A quantity without a
+// value at x is not searched. Datos must hold a complete solve at x.
+void SearchMissing(int code);
+
 // Once the extremes are known: a value at x, at A to D or an extreme whose
 // magnitude is below Vigas::kRoundingShare of its quantity's largest one is
 // rounding noise and becomes exactly 0, in the boxes and in the report alike.
