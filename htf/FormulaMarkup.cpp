@@ -149,8 +149,9 @@ std::vector<ShownBlock> ShownBlocks(const CaseFormulas& c) {
   ShownBlock extremes;
   for (const Extreme& e : c.extremes) {
     const std::string q = QuantityMarkup(e.quantity);
+    const std::string side = e.side < 0 ? "^-" : e.side > 0 ? "^+" : "";
     extremes.formulas.push_back(
-        Shown(JoinItalics(q + "_M_A_X = " + q + "(" + Markup(*e.where) + ")"), *e.value));
+        Shown(JoinItalics(q + "_M_A_X = " + q + "(" + Markup(*e.where) + side + ")"), *e.value));
   }
   if (!extremes.formulas.empty()) blocks.push_back(extremes);
   return blocks;

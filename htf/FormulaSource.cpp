@@ -312,7 +312,14 @@ class SourceParser {
     e.value = p.Expression();
     if (p.Peek().kind != Token::Kind::Name || p.Peek().text != "at")
       throw SourceError("expected 'at' after the value");
-    e.where = WholeExpression(t, p.Position() + 1);
+    // A place ends in an expression, so a sign after it names a side.
+    std::vector<Token> place(t.begin() + p.Position() + 1, t.end());
+    if (place.size() >= 3 && place[place.size() - 2].kind == Token::Kind::Symbol &&
+        (place[place.size() - 2].text == "-" || place[place.size() - 2].text == "+")) {
+      e.side = place[place.size() - 2].text == "-" ? -1 : 1;
+      place.erase(place.end() - 2);
+    }
+    e.where = WholeExpression(place, 0);
     c.extremes.push_back(e);
   }
 

@@ -12,6 +12,7 @@
 //   u = L - x                      names valid within the interval
 //   y = ...  theta = ...  M = ...  V = ...   one line each, all four
 //   max y = ... at L/2             an extreme of larger magnitude, where it is
+//   max M = ... at L/2-            ... on the side towards A of a jump there
 //
 // Expressions: numbers, names, + - * / ^ and parentheses. A blank between two
 // factors multiplies them and shows them side by side; "*" shows a "·". A
@@ -69,9 +70,11 @@ struct Interval {
 };
 
 // "max q = value at where": q reaches its extreme of larger magnitude there.
+// Where q jumps, "at where-" (or "+") names the value just before (after) it.
 struct Extreme {
   std::string quantity;  // y, theta, M or V
   ExprPtr where;
+  int side = 0;  // -1 just before the place, +1 just after it, 0 at it
   ExprPtr value;
   int line = 0;
 };

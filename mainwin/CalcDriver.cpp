@@ -118,17 +118,7 @@ bool CalcDriver::Calcular() {
   if (xC != SinValor) SolveAtPoint(code, xC, kPointC);
   if (xD != SinValor) SolveAtPoint(code, xD, kPointD);
 
-  const int kQuantities[4][2] = {{Slot::Y, Slot::xYmax},
-                                 {Slot::Theta, Slot::xThetaMax},
-                                 {Slot::M, Slot::xMMax},
-                                 {Slot::V, Slot::xVMax}};
-  for (const auto& q : kQuantities) {
-    const int Q = q[0];
-    const bool supplied =
-        Datos[Q + 1] != SinValor && Datos[Q + 2] != SinValor && Datos[q[1]] != SinValor;
-    if (supplied || Datos[Q] == SinValor) continue;
-    extremes::GetMAXMin(code, Q);
-  }
+  extremes::SearchMissing(code);
 
   Datos[Slot::x] = x;
   Vigas::CalcularCaso(code, true);

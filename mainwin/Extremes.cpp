@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Vigas.h"
 
@@ -36,10 +37,32 @@ bool SlotsOf(int quantity, QuantitySlots& s) {
   }
 }
 
-// The lowest and highest values met so far, with their positions.
+// The quantity whose sign tells which way a quantity runs along the beam:
+// the slope for the deflection, the moment for the slope (EI is positive),
+// the shear for the moment. The shear has none.
+int RateOf(int quantity) {
+  switch (quantity) {
+    case Slot::Y:
+      return Slot::Theta;
+    case Slot::Theta:
+      return Slot::M;
+    case Slot::M:
+      return Slot::V;
+    default:
+      return -1;
+  }
+}
+
+int SignOf(double v) {
+  return (v > 0) - (v < 0);
+}
+
+// The lowest and highest values met so far, with their positions; and what
+// the scans along the beam met: each place with its value, and the largest
+// rate of change, which sets the size of the rate's rounding noise.
 class Search {
  public:
-  Search(int code, int quantity) : code_(code), quantity_(quantity) {}
+  Search(int code, int quantity) : code_(code), quantity_(quantity), rate_(RateOf(quantity)) {}
 
   bool Solve(double x, double& v) {
     Datos[Slot::x] = x;
@@ -47,32 +70,49 @@ class Search {
     v = Datos[quantity_];
     return Vigas::FlagError == 0 && v != SinValor;
   }
-  // Solves at x for the value and for the quantity that is its rate of
-  // change (or has that rate's sign); the value is offered.
-  bool SolveWithRate(double x, int rate, double& v, double& r) {
-    if (!Solve(x, v)) return false;
-    r = Datos[rate];
+  bool HasRate() const { return rate_ >= 0; }
+  // Solves at x for the value, which is offered, and for its rate of change.
+  bool SolveWithRate(double x, double& v, double& r) {
+    if (rate_ < 0 || !Solve(x, v)) return false;
+    r = Datos[rate_];
     if (r == SinValor) return false;
     Offer(x, v);
     return true;
   }
-  int Quantity() const { return quantity_; }
   void Offer(double x, double v) {
     if (v < min) min = v, xMin = x;
     if (v > max) max = v, xMax = x;
   }
-  // Solves at x and keeps the value when it is a new lowest or highest.
-  bool Take(double x) {
+  // A place of the scans along the beam: solved, offered and kept.
+  bool Scan(double x) {
     double v = 0;
     if (!Solve(x, v)) return false;
     Offer(x, v);
+    scanned.push_back({x, v});
+    if (rate_ >= 0 && HasValue(Datos[rate_]))
+      rateSize = std::max(rateSize, std::fabs(Datos[rate_]));
     return true;
+  }
+  // The way a rate runs: its sign, or 0 within its rounding residue, a
+  // share of its size along the beam as a tie between values is.
+  int Trend(double r) const {
+    return std::fabs(r) <= Vigas::kRoundingShare * rateSize ? 0 : SignOf(r);
+  }
+  // Whether v equals the highest (or lowest) value to rounding.
+  bool EqualsExtreme(double v, bool highest) const {
+    const double size = std::max(std::fabs(max), std::fabs(min));
+    return std::fabs(v - (highest ? max : min)) <= Vigas::kRoundingShare * size;
   }
 
   double min = 1e300, max = -1e300, xMin = 0, xMax = 0;
+  struct Place {
+    double x, v;
+  };
+  std::vector<Place> scanned;
+  double rateSize = 0;
 
  private:
-  int code_, quantity_;
+  int code_, quantity_, rate_;
 };
 
 constexpr int kCoarseSteps = 100;
@@ -107,88 +147,20 @@ void Narrow(Search& s, double a, double b, bool highest) {
   }
 }
 
-// The quantity whose sign tells which way a quantity runs along the beam:
-// the slope for the deflection, the moment for the slope (EI is positive),
-// the shear for the moment. The shear has none.
-int RateOf(int quantity) {
-  switch (quantity) {
-    case Slot::Y:
-      return Slot::Theta;
-    case Slot::Theta:
-      return Slot::M;
-    case Slot::M:
-      return Slot::V;
-    default:
-      return -1;
-  }
-}
-
-int SignOf(double v) {
-  return (v > 0) - (v < 0);
-}
-
-// Where, within [lo, hi], the highest (or lowest) value of the search's
-// quantity lies, from the sign of its rate of change. A smooth extreme is
-// where the rate turns: the bracket is halved down to two neighbouring
-// doubles and the one whose rate is nearer 0 is taken. A rate that keeps
-// its sign all through leads to an end of the bracket, taken when that end
-// is a border (a support, a load point or an end of the beam), where the
-// search met it. False when neither tells a place.
-bool PlaceOfExtreme(Search& s, double lo, double hi, bool loBorder, bool hiBorder, bool highest,
-                    double& where) {
-  const int rate = RateOf(s.Quantity());
-  if (rate < 0 || !(lo < hi)) return false;
-  double v = 0, rLo = 0, rHi = 0;
-  if (!s.SolveWithRate(lo, rate, v, rLo) || !s.SolveWithRate(hi, rate, v, rHi)) return false;
-  const int toward = highest ? 1 : -1;  // the rate's sign on the way to the extreme
-  auto toExtreme = [toward](double r) { return SignOf(r) == toward; };
-  auto away = [toward](double r) { return SignOf(r) == -toward; };
-  if (toExtreme(rLo) && toExtreme(rHi)) {
-    where = hi;
-    return hiBorder;
-  }
-  if (away(rLo) && away(rHi)) {
-    where = lo;
-    return loBorder;
-  }
-  if (away(rLo) || toExtreme(rHi)) return false;  // a turn the other way
-  if (rLo == 0 && rHi == 0) return false;         // flat: no single place to name
-  if (rLo == 0 || rHi == 0) {
-    where = rLo == 0 ? lo : hi;
-    return true;
-  }
-  for (;;) {
-    const double mid = lo + (hi - lo) / 2;
-    if (!(mid > lo && mid < hi)) break;
-    double r = 0;
-    if (!s.SolveWithRate(mid, rate, v, r)) return false;
-    if (r == 0) {
-      where = mid;
-      return true;
-    }
-    if (toExtreme(r))
-      lo = mid, rLo = r;
-    else
-      hi = mid, rHi = r;
-  }
-  where = std::fabs(rLo) <= std::fabs(rHi) ? lo : hi;
-  return true;
-}
-
 // Settles the place of an extreme the scans found near it.
 class Placing {
  public:
-  Placing(Search& s, double length, double fine, const std::vector<double>& borders)
-      : s_(s), length_(length), fine_(fine), borders_(borders) {}
+  // `borders` ascending, within [0, length], with both ends.
+  Placing(Search& s, double length, double fine, std::vector<double> borders)
+      : s_(s), length_(length), fine_(fine), borders_(std::move(borders)) {}
 
-  // Places the extreme where its rate tells, from a place found near it.
-  // Every value solved on the way was offered: should rounding have put one
-  // a hair beyond the value at that place, that value stays.
+  // Places the extreme from a place found near it: at a border when it lies
+  // there, else where its rate tells. Every value solved on the way is
+  // offered: should rounding put one a hair beyond the value at that place,
+  // that value stays.
   bool Pinpoint(double from, bool highest) {
-    const Stretch t = Around(from);
     double where = 0;
-    if (t.onBorder || !PlaceOfExtreme(s_, t.lo, t.hi, t.loBorder, t.hiBorder, highest, where))
-      return false;
+    if (!Locate(from, highest, where)) return false;
     PlaceOf(highest) = where;
     return true;
   }
@@ -196,47 +168,147 @@ class Placing {
   // The extreme likely shown is placed; otherwise, or when its rate tells
   // no place, the search narrows in on its value. True once it is placed.
   bool Settle(double at, bool highest, bool shown) {
-    if (shown && Pinpoint(at, highest)) return true;
+    double border = 0;
+    const bool onBorder = BorderAt(at, border);
+    if (!onBorder && shown && Pinpoint(at, highest)) return true;
     const double before = highest ? s_.max : s_.min;
     Narrow(s_, std::max(0.0, at - fine_), std::min(length_, at + fine_), highest);
-    if (!Around(at).onBorder) return false;
+    if (!onBorder) return false;
     // Beside an end or a border where the quantity is flat, narrowing meets
-    // values larger only by rounding: the extreme stays where it was met.
-    // One larger beyond that lies just inside, and is placed as any other.
+    // values larger only by rounding: the extreme stays at the border. One
+    // larger beyond that lies just inside, and is placed as any other.
     const double after = highest ? s_.max : s_.min;
     const double scale = std::max(std::fabs(s_.max), std::fabs(s_.min));
     if (std::fabs(after - before) > Vigas::kRoundingShare * scale)
       return shown && Pinpoint(PlaceOf(highest), highest);
-    PlaceOf(highest) = at;
+    PlaceOf(highest) = border;
     return true;
   }
 
- private:
-  // The stretch around a place, up to the borders either side, and whether
-  // the place is itself an end or a border (or a double beside one).
-  struct Stretch {
-    double lo, hi;
-    bool loBorder, hiBorder, onBorder;
-  };
-  Stretch Around(double at) const {
-    Stretch t{std::max(0.0, at - fine_), std::min(length_, at + fine_), false, false,
-              at == 0 || at == length_};
-    t.loBorder = t.lo == 0, t.hiBorder = t.hi == length_;
-    for (double b : borders_) {
-      if (b == at || std::nextafter(b, -1.0) == at || std::nextafter(b, length_ + 1) == at)
-        t.onBorder = true;
-      else if (b < at && b >= t.lo)
-        t.lo = b, t.loBorder = true;
-      else if (b > at && b <= t.hi)
-        t.hi = b, t.hiBorder = true;
-    }
-    return t;
+  // Of places equal to rounding the first stays: a flat stretch is placed
+  // where it begins, and of two equal extremes apart the first is shown.
+  // The scans met every stretch's start and both sides of each border.
+  void KeepFirstOfEqual(bool highest) {
+    double first = PlaceOf(highest);
+    for (const Search::Place& p : s_.scanned)
+      if (p.x < first && s_.EqualsExtreme(p.v, highest)) first = p.x;
+    if (first == PlaceOf(highest)) return;
+    double where = first;
+    if (!Locate(first, highest, where)) where = first;
+    PlaceOf(highest) = std::min(where, PlaceOf(highest));
   }
+
+ private:
   double& PlaceOf(bool highest) { return highest ? s_.xMax : s_.xMin; }
+
+  // The border at x or beside it (a neighbouring double either side).
+  bool BorderAt(double x, double& border) const {
+    for (double b : borders_)
+      if (b == x || std::nextafter(b, -1.0) == x || std::nextafter(b, length_ + 1) == x) {
+        border = b;
+        return true;
+      }
+    return false;
+  }
+
+  bool Locate(double x, bool highest, double& where) {
+    if (BorderAt(x, where)) return true;
+    if (!FromRate(x, highest, where)) return false;
+    BorderAt(where, where);
+    return true;
+  }
+
+  // A place just inside the stretch that starts (side +1) or ends (-1) at
+  // border b: the ends of the beam are inside it.
+  double Inside(double b, int side) const {
+    if (b == 0 || b == length_) return b;
+    return std::nextafter(b, side > 0 ? length_ + 1 : -1.0);
+  }
+  // Whether, at the start of a stretch (side +1) or at its end (-1), the
+  // quantity holds the extreme to rounding and grows no further inwards.
+  bool HoldsAtBorder(double b, int side, bool highest) {
+    double v = 0, r = 0;
+    if (!s_.SolveWithRate(Inside(b, side), v, r)) return false;
+    const int inwards = s_.Trend(r) * (highest ? 1 : -1) * side;
+    return s_.EqualsExtreme(v, highest) && inwards <= 0;
+  }
+
+  // Where, between the borders around `at`, the highest (or lowest) value
+  // lies, from the way its rate runs a step of the finer scan either side.
+  // A rate that turns is halved down to two neighbouring doubles, and the
+  // one nearer 0 taken. A rate that keeps leading one way leads to the
+  // border that way. Within the rate's rounding noise the quantity is flat:
+  // a stretch flat from its start is placed there, and a rate that fades
+  // into the noise towards a border leads to that border. False when
+  // neither tells a place.
+  bool FromRate(double at, bool highest, double& where) {
+    if (!s_.HasRate()) return false;
+    double start = 0, end = length_;
+    for (double b : borders_) {
+      if (b < at) start = b;
+      if (b > at) {
+        end = b;
+        break;
+      }
+    }
+    // A border that rounding leaves a few doubles outside the bracket
+    // belongs in it.
+    const double slack = Vigas::kRoundingShare * length_;
+    const double lo = at - fine_ <= start + slack ? start : at - fine_;
+    const double hi = at + fine_ >= end - slack ? end : at + fine_;
+    double v = 0, rLo = 0, rHi = 0;
+    if (!(lo < hi) || !s_.SolveWithRate(lo, v, rLo) || !s_.SolveWithRate(hi, v, rHi)) return false;
+    const int toward = highest ? 1 : -1;  // the rate's sign on the way to the extreme
+    const int tLo = s_.Trend(rLo) * toward, tHi = s_.Trend(rHi) * toward;
+    auto turns = [&] {
+      return SignOf(rLo) == toward && SignOf(rHi) == -toward &&
+             Bisect(lo, hi, rLo, rHi, toward, where);
+    };
+    if (tLo > 0 && tHi < 0) return turns();
+    if (tLo >= 0 && tHi > 0) {
+      where = end;
+      return hi == end;
+    }
+    if (tLo < 0 && tHi <= 0) {
+      where = start;
+      return lo == start;
+    }
+    if (tLo < 0 || tHi > 0) return false;  // a turn the other way
+    if (tLo == 0 && HoldsAtBorder(start, +1, highest)) {
+      where = start;
+      return true;
+    }
+    if (tHi == 0 && HoldsAtBorder(end, -1, highest)) {
+      where = end;
+      return true;
+    }
+    return turns();
+  }
+
+  // Halves [lo, hi], where the rate leads towards the extreme at lo and
+  // away from it at hi, down to two neighbouring doubles.
+  bool Bisect(double lo, double hi, double rLo, double rHi, int toward, double& where) {
+    for (;;) {
+      const double mid = lo + (hi - lo) / 2;
+      if (!(mid > lo && mid < hi)) break;
+      double v = 0, r = 0;
+      if (!s_.SolveWithRate(mid, v, r)) return false;
+      if (r == 0) {
+        where = mid;
+        return true;
+      }
+      if (SignOf(r) == toward)
+        lo = mid, rLo = r;
+      else
+        hi = mid, rHi = r;
+    }
+    where = std::fabs(rLo) <= std::fabs(rHi) ? lo : hi;
+    return true;
+  }
 
   Search& s_;
   const double length_, fine_;
-  const std::vector<double>& borders_;
+  const std::vector<double> borders_;
 };
 }  // namespace
 
@@ -257,18 +329,23 @@ ExtremesFound FindExtremes(int code, int quantity, double length,
   ExtremesFound out;
   if (!(length > 0) || !std::isfinite(length)) return out;
   Search s(code, quantity);
+  s.scanned.reserve(kCoarseSteps + 1 + 3 * borders.size());
 
   // Coarse scan over 101 points counted by index, so the end is always met.
   const double step = length / kCoarseSteps;
   for (int i = 0; i <= kCoarseSteps; ++i)
-    if (!s.Take(i == kCoarseSteps ? length : i * step)) return out;
+    if (!s.Scan(i == kCoarseSteps ? length : i * step)) return out;
 
   // A jump at a border has a value on each side; the search meets both.
+  std::vector<double> within = {0.0, length};
   for (double b : borders) {
     if (!(b >= 0 && b <= length)) continue;
+    within.push_back(b);
     for (double x : {std::nextafter(b, -1.0), b, std::nextafter(b, length + 1)})
-      if (x >= 0 && x <= length) s.Take(x);
+      if (x >= 0 && x <= length) s.Scan(x);
   }
+  std::sort(within.begin(), within.end());
+  within.erase(std::unique(within.begin(), within.end()), within.end());
 
   // Finer scan within one coarse step either side, 1/10000 of the length apart.
   const double fine = length / kFineSteps;
@@ -295,7 +372,7 @@ ExtremesFound FindExtremes(int code, int quantity, double length,
   // guessed wrong (a peak narrower than its spacing), the one shown is
   // placed afterwards: placing only makes an extreme larger, so it stays
   // the one shown.
-  Placing place(s, length, fine, borders);
+  Placing place(s, length, fine, std::move(within));
   const double xLow = s.xMin, xHigh = s.xMax;
   const double gap = std::fabs(std::fabs(s.max) - std::fabs(s.min));
   const bool close = gap <= kUndecided * std::max(std::fabs(s.max), std::fabs(s.min));
@@ -305,6 +382,7 @@ ExtremesFound FindExtremes(int code, int quantity, double length,
   const bool lowShown = Vigas::SmallerMagnitude(s.max, s.min);
   if (lowShown && !lowPlaced) place.Pinpoint(s.xMin, false);
   if (!lowShown && !highPlaced) place.Pinpoint(s.xMax, true);
+  place.KeepFirstOfEqual(!lowShown);
 
   out.found = true;
   out.max = s.max, out.xMax = s.xMax;
@@ -324,6 +402,16 @@ void GetMAXMin(int IDT, int id_VAR) {
   Datos[target.min] = e.min;
   Datos[target.max] = e.max;
   Datos[target.position] = e.xMax;
+}
+
+void SearchMissing(int code) {
+  for (int Q : {Slot::Y, Slot::Theta, Slot::M, Slot::V}) {
+    QuantitySlots target{};
+    SlotsOf(Q, target);
+    const bool supplied = Datos[target.min] != SinValor && Datos[target.max] != SinValor &&
+                          Datos[target.position] != SinValor;
+    if (!supplied && Datos[Q] != SinValor) GetMAXMin(code, Q);
+  }
 }
 
 void ZeroRoundingNoise() {

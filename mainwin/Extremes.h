@@ -26,9 +26,12 @@ std::vector<double> IntervalBorders();
 // doubles either side, so a jump's one-sided limits count), a finer scan
 // around the lowest and the highest value, and a last narrowing there. The
 // extreme shown is placed where its rate of change (slope, moment, shear)
-// turns, to the last bit, unless it lies at an end, a border or a jump.
-// Of two extremes equal to rounding, the maximum is the one of larger
-// magnitude. Leaves "x" at the last position evaluated.
+// turns, to the last bit; one at an end, a border or a jump is placed at
+// the border itself. A rate within its rounding noise counts as 0: one that
+// fades into it towards a border leads there, and a stretch flat from a
+// border is placed at that border. Of places with values equal to rounding
+// the first is shown. Of two extremes equal to rounding, the maximum is the
+// one of larger magnitude. Leaves "x" at the last position evaluated.
 ExtremesFound FindExtremes(int code, int quantity, double length,
                            const std::vector<double>& borders);
 
@@ -36,6 +39,12 @@ ExtremesFound FindExtremes(int code, int quantity, double length,
 // beam and writes them: "min", "max" and the position of "max". Writes
 // nothing when the search fails. Datos must hold a complete solve at x.
 void GetMAXMin(int IDT, int id_VAR);
+
+// Searches the extremes of each quantity the case left without them, in the
+// order Y, Theta, M, V: the case supplies a quantity's extremes when its
+// "min", "max" and position slots all hold values. A quantity without a
+// value at x is not searched. Datos must hold a complete solve at x.
+void SearchMissing(int code);
 
 // Once the extremes are known: a value at x, at A to D or an extreme whose
 // magnitude is below Vigas::kRoundingShare of its quantity's largest one is

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/CaseChecks.h"
+#include "mainwin/Extremes.h"
 
 namespace formula_check {
 
@@ -180,39 +181,48 @@ std::string CheckIntervals(const CaseFormulas& c, const Values& cv, const Scales
   return "";
 }
 
-// Each extreme is the engine's value there, and nowhere along the beam is
-// the quantity larger. With the loads as drawn, of two extremes of equal
-// size the one named is the maximum, as the program shows it.
+// Each extreme named is the engine's value at the place named (on the side
+// named, where the quantity jumps there), and is what the program shows: of
+// the same size everywhere, and, with the loads as drawn or away from a tie,
+// the same value at the same place, so naming the other member of a tie or
+// another point of a flat stretch fails.
 std::string CheckExtremes(const CaseFormulas& c, const Values& cv, const Scales& s) {
+  if (c.extremes.empty()) return "";
   bool asDrawn = true;
   for (const char* load : {"w0", "w1", "w2", "P", "P1", "P2", "M0", "M1", "M2"}) {
     const auto it = cv.find(load);
     if (it != cv.end() && !(it->second > 0)) asDrawn = false;
   }
+  // The calculation's extremes: the case's own, the others searched.
+  casecheck::Eval(c.code, 0, true);
+  extremes::SearchMissing(c.code);
+  double shown[Vigas::kNumSlots];
+  std::copy(std::begin(Vigas::Datos), std::end(Vigas::Datos), shown);
+
   for (const auto& e : c.extremes) {
     const double where = Evaluate(*e.where, cv), value = Evaluate(*e.value, cv);
-    const double tol = 1e-9 * s.Of(e.quantity);
-    const casecheck::AtX at = casecheck::Eval(c.code, where);
+    const double scale = s.Of(e.quantity);
+    const double x = e.side == 0 ? where : std::nextafter(where, e.side * 2 * s.span);
+    const casecheck::AtX at = casecheck::Eval(c.code, x);
     if (!at.ok) return Where(c, e.line, "the engine refuses the position of the extreme", cv);
     const double there = Quantity(at, e.quantity);
-    if (!Agree(value, there, s.Of(e.quantity)))
+    if (!Agree(value, there, scale))
       return Where(c, e.line, Mismatch("extreme " + e.quantity, value, there), cv);
-    const int n = 400;
-    for (int k = 0; k <= n; ++k) {
-      const double x = s.span * k / n;
-      const double q = Quantity(casecheck::Eval(c.code, x), e.quantity);
-      // The other side of a jump at the place named is no other extreme.
-      const bool elsewhere = std::fabs(x - where) > 1e-9 * s.span;
-      const bool larger = std::fabs(q) > std::fabs(value) + tol;
-      if (larger ||
-          (asDrawn && elsewhere && std::fabs(q) > std::fabs(value) - tol && q > value + tol)) {
-        Values at = cv;
-        at["x"] = x;
-        return Where(
-            c, e.line,
-            Mismatch(larger ? "larger than the extreme" : "the maximum of a tie", value, q), at);
-      }
-    }
+
+    const int q = e.quantity == "y" ? 0 : e.quantity == "theta" ? 1 : e.quantity == "M" ? 2 : 3;
+    const int Q = Vigas::Slot::Y + 7 * q;
+    const double max = shown[Q + 2], min = shown[Q + 1], place = shown[Vigas::Slot::xYmax + q];
+    if (!Vigas::HasValue(max) || !Vigas::HasValue(min) || !Vigas::HasValue(place))
+      return Where(c, e.line, "no extreme " + e.quantity + " shown", cv);
+    if (!Agree(std::fabs(value), std::fabs(max), scale))
+      return Where(c, e.line, Mismatch("the size of the extreme shown", value, max), cv);
+    const bool tie = Agree(std::fabs(max), std::fabs(min), scale);
+    if ((asDrawn || !tie) && !Agree(value, max, scale))
+      return Where(c, e.line, Mismatch("the extreme shown", value, max), cv);
+    // A quantity that vanishes all along has no place of its own.
+    const bool vanishes = Agree(max, 0, scale);
+    if ((asDrawn || !tie) && !vanishes && std::fabs(place - where) > 1e-9 * s.span)
+      return Where(c, e.line, Mismatch("the place shown", where, place), cv);
   }
   return "";
 }

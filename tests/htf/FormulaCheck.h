@@ -15,9 +15,10 @@ namespace formula_check {
 // cannot be read.
 std::vector<formulas::CaseFormulas> ReadAllSources();
 
-// The first disagreement between the case's formulas and the engine over
-// `runs` random sets of inputs (the first all loads positive, the second all
-// negative), or "" when they agree to 1e-9 of each quantity's scale.
+// The first disagreement between the case's formulas and the engine, or
+// the extremes the program shows, over `runs` random sets of inputs (the
+// first all loads positive, the second all negative), or "" when they agree
+// to 1e-9 of each quantity's scale.
 std::string Disagreement(const formulas::CaseFormulas& c, int runs, uint32_t seed);
 
 }  // namespace formula_check

@@ -83,7 +83,8 @@ const char* const kSmallSource =
     "theta = 0\n"
     "M = P x/2\n"
     "V = RA\n"
-    "max M = P L/4 at L/2\n";
+    "max M = P L/4 at L/2\n"
+    "max V = RA at L/2-\n";
 
 TEST(FormulaSources, CaseIntervalsAndExtremesAreRead) {
   const auto cases = ParseSource(kSmallSource, "small.txt");
@@ -101,8 +102,9 @@ TEST(FormulaSources, CaseIntervalsAndExtremesAreRead) {
   const Values v = IntervalValues(in, CaseValues(c, {{"P", 2}, {"L", 4}, {"EI", 1}}), 1);
   EXPECT_DOUBLE_EQ(v.at("u"), 3);
   EXPECT_DOUBLE_EQ(Evaluate(*in.results[0].rhs, v), -2.0 * 44 / 48);
-  ASSERT_EQ(c.extremes.size(), 1u);
+  ASSERT_EQ(c.extremes.size(), 2u);
   EXPECT_EQ(c.extremes[0].quantity, "M");
+  EXPECT_EQ(c.extremes[1].side, -1);  // just before L/2
 
   // One line per heading and formula, indented by the report's columns.
   EXPECT_EQ(FormulaText(c),
@@ -112,7 +114,8 @@ TEST(FormulaSources, CaseIntervalsAndExtremesAreRead) {
             "&SP=4:&+I&theta&-I = 0\r\n"
             "&SP=4:&+IM&-I = &+IPx&-I/2\r\n"
             "&SP=4:&+IV&-I = &+IR&-I_A\r\n"
-            "&SP=4:&+IM&-I_M_A_X = &+IM&-I(&+IL&-I/2) = &+IPL&-I/4\r\n");
+            "&SP=4:&+IM&-I_M_A_X = &+IM&-I(&+IL&-I/2) = &+IPL&-I/4\r\n"
+            "&SP=4:&+IV&-I_M_A_X = &+IV&-I(&+IL&-I/2^-) = &+IR&-I_A\r\n");
 }
 
 // A source mistake stops the build with the file and line that hold it.

@@ -14,6 +14,7 @@ using formula_check::ReadAllSources;
 using formulas::CaseFormulas;
 using formulas::Expr;
 using formulas::ExprPtr;
+using formulas::ParseExpression;
 
 namespace {
 
@@ -28,6 +29,28 @@ TEST(FormulasVsEngine, EveryCaseHasFormulasThatAgreeWithTheEngine) {
   for (int code = 0; code < 1000; ++code)
     EXPECT_EQ(Vigas::CasoExiste(code), codes.count(code) == 1) << "formulas of case " << code;
   EXPECT_EQ(codes.size(), 54u);
+}
+
+// An extreme named elsewhere than the program shows it fails the check: the
+// other member of a tie, the other side of a jump, inside a flat stretch.
+TEST(FormulasVsEngine, AnExtremeNamedElsewhereThanShownIsCaught) {
+  const struct {
+    int code;
+    const char *quantity, *value, *where;
+  } named[] = {{116, "M", "-M0/2", "L/2"},
+               {307, "y", "-M0 L^2/(216 EI)", "L/3"},
+               {307, "M", "-M0/2", "L/2"},
+               {110, "M", "P a", "L/2"},
+               {208, "theta", "-P a^2/(2 EI)", "L"}};
+  for (const CaseFormulas& c : ReadAllSources())
+    for (const auto& n : named) {
+      if (c.code != n.code) continue;
+      CaseFormulas changed = c;
+      for (auto& e : changed.extremes)
+        if (e.quantity == n.quantity)
+          e = {e.quantity, ParseExpression(n.where), 0, ParseExpression(n.value), e.line};
+      EXPECT_NE(Disagreement(changed, 4, 3), "") << n.code << " " << n.quantity;
+    }
 }
 
 // Copies of an expression, each with one slip: a number one larger, a plus

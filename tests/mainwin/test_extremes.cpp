@@ -79,12 +79,14 @@ class ExtremesTest : public CalcTest {
     return F().Driver().Calcular();
   }
   // Calls check(k, inputs, rng, trial) for `trials` random valid input sets
-  // of every case, with the case chosen and its inputs (base units) in
-  // `inputs`; stops at the first failure.
+  // of every case (or of the cases listed), with the case chosen and its
+  // inputs (base units) in `inputs`; stops at the first failure.
   template <typename Check>
-  void ForRandomInputsOfEveryCase(unsigned seed, int trials, Check check) {
+  void ForRandomInputsOfEveryCase(unsigned seed, int trials, Check check,
+                                  const std::vector<int>& only = {}) {
     std::mt19937 rng(seed);
     for (const allcases::CaseInputs& k : allcases::Table()) {
+      if (!only.empty() && std::find(only.begin(), only.end(), k.code) == only.end()) continue;
       ChooseCase(k.code);
       for (int trial = 0; trial < trials && !HasFailure(); ++trial) {
         ASSERT_TRUE(allcases::RandomInputs(k, rng)) << k.code;
@@ -165,7 +167,7 @@ TEST_F(ExtremesTest, OneSidedLimitsAtJumpsAreFound) {
   FillInputs({{"EI", "2e6"}, {"L", "6"}, {"X", "1"}, {"W0", "10000"}, {"#a", "1.5"}});
   ASSERT_TRUE(F().Driver().Calcular());
   EXPECT_NEAR(Datos[Slot::Vmax], -31875, 31875 * 1e-12);
-  EXPECT_NEAR(Datos[Slot::xVMax], 6, 1e-12);  // the report states it with its place
+  EXPECT_EQ(Datos[Slot::xVMax], 6);  // the report states it with its place
 
   // A couple in a fixed beam: the moment jumps by M0 at a; the larger value
   // is the limit from the left, 5000/9.
@@ -316,6 +318,92 @@ TEST_F(ExtremesTest, InteriorExtremesLieWhereTheirRateTurns) {
     }
   });
   EXPECT_GT(checked, 100);
+}
+
+// A cantilever bends less and less towards a free end where its load or
+// its moment fades: rounding there is no turn, and the slope and the
+// deflection peak at the tip itself. Past a point load, a couple or the end
+// of a partial load the beam stops bending, and its slope is flat from that
+// point on, placed there. The wall holds the largest moment and shear.
+TEST_F(ExtremesTest, CantileverExtremesLieAtTheTipOrWhereBendingStops) {
+  ChooseCase(206);  // once placed at 11.0188, where rounding turned the moment
+  FillInputs({{"EI", "80668088"}, {"L", "11.02"}, {"W0", "4890.9"}, {"X", "5"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  EXPECT_EQ(Datos[Slot::xThetaMax], 11.02);
+
+  ForRandomInputsOfEveryCase(
+      37, 200,
+      [&](const auto& k, const auto& inputs, auto& rng, int trial) {
+        const double L = inputs[Slot::L];
+        ASSERT_TRUE(CalculateWith(inputs, std::uniform_real_distribution<double>(0, L)(rng)));
+        const double flatFrom = k.code == 203                    ? Datos[Slot::xD]
+                                : k.code == 208 || k.code == 210 ? inputs[Slot::a]
+                                                                 : L;
+        const double places[4] = {L, flatFrom, 0, 0};
+        const std::vector<double> scales = LoadScales(L);
+        for (int q = 0; q < 4; ++q) {
+          // A load of no length leaves nothing to place.
+          if (std::fabs(Datos[kQuantities[q] + 2]) <= 1e-12 * scales[q]) continue;
+          EXPECT_EQ(Datos[Slot::xYmax + q], places[q])
+              << k.code << " trial " << trial << " " << Vigas::NomDatos[kQuantities[q]];
+        }
+      },
+      {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210});
+}
+
+// An extreme at a load point is placed at the load point itself, as its
+// data line shows it ("a = 2.187 m"), never at a double beside it whose half
+// rounds the other way; at a jump, on the side the extreme is, still there.
+TEST_F(ExtremesTest, AnExtremeAtALoadPointIsPlacedThere) {
+  ChooseCase(117);
+  FillInputs({{"EI", "2e6"}, {"L", "6"}, {"a", "2.1865"}, {"M0", "1500"}, {"X", "1"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  EXPECT_TRUE(MaxLine("&+I&theta&-I").endsWith("&+Ix = &-I2&.187 m."));
+
+  Vigas::SeleccionarUnidad(1, 1);  // cm
+  ChooseCase(407);
+  FillInputs({{"EI", "2e6"}, {"L", "600"}, {"a", "128.65"}, {"M0", "1500"}, {"X", "100"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  EXPECT_TRUE(MaxLine("&+I&theta&-I").endsWith("&+Ix = &-I128&.7 cm."));
+  EXPECT_TRUE(MaxLine("&+IM&-I").endsWith("&+Ix = &-I128&.7 cm."));
+  Vigas::SeleccionarUnidad(1, 0);
+
+  ChooseCase(116);  // M is +M0/2 just before the couple and -M0/2 at it
+  FillInputs({{"EI", "2e6"}, {"L", "6"}, {"M0", "900"}, {"X", "1"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  EXPECT_EQ(Datos[Slot::xMMax], 3);
+}
+
+// Along a stretch where a quantity holds its extreme the extreme is placed
+// where the stretch begins, whatever rounding does along it; of equal
+// extremes at two places, at the first.
+TEST_F(ExtremesTest, AFlatExtremeIsPlacedWhereItBegins) {
+  Vigas::SeleccionarUnidad(1, 2);   // mm
+  Vigas::SeleccionarUnidad(3, 13);  // kN
+  Vigas::SeleccionarUnidad(5, 25);  // kN·m
+  ChooseCase(112);
+  FillInputs({{"EI", "2e6"}, {"L", "8000"}, {"a", "2000"}, {"b", "3000"}, {"X", "1000"}});
+  FillInputs({{"P1", "30"}, {"P2", "20"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  EXPECT_EQ(MaxLine("&+IM&-I"), "60 kN·m ( &union )  at  &+Ix = &-I2000 mm.");
+  for (int kind : {1, 3, 5}) Vigas::SeleccionarUnidad(kind, Vigas::DefaultUnitOption(kind));
+
+  // Two equal loads at a and L - a (110, and 111 with b = a): M is flat
+  // between them. A uniform load on a fixed beam (300): M is the same at
+  // both walls.
+  ForRandomInputsOfEveryCase(
+      110, 200,
+      [&](const auto& k, const auto& given, auto& rng, int trial) {
+        double inputs[Vigas::kNumSlots];
+        std::copy(std::begin(given), std::end(given), inputs);
+        if (k.code == 111) inputs[Slot::a] = inputs[Slot::b] = inputs[Slot::a] / 2;
+        const double x = std::uniform_real_distribution<double>(0, inputs[Slot::L])(rng);
+        ASSERT_TRUE(CalculateWith(inputs, x));
+        if (std::fabs(Datos[Slot::Mmax]) <= 1e-12 * LoadScales(inputs[Slot::L])[2]) return;
+        EXPECT_EQ(Datos[Slot::xMMax], k.code == 300 ? 0 : inputs[Slot::a])
+            << k.code << " trial " << trial;
+      },
+      {110, 111, 300});
 }
 
 // The search needs no window: the inputs in Datos are enough.
