@@ -143,6 +143,40 @@ TEST_F(DamagedInstall, ADamagedFormulaFileOrPictureIsToldAndNeverShown) {
   EXPECT_EQ(messages_.messages.size(), 1u);
 }
 
+// A pipe in the manual's place is told at start and never handed to the
+// desktop, nor is one damaged to the byte.
+TEST_F(DamagedInstall, AManualThatIsAPipeOrDamagedIsNotFoundAndNeverOpened) {
+  CopyTheProgram();
+  const QString manual = Path(shell::kManualFile);
+  const QByteArray whole = qt_test::ReadBytes(manual);
+  ASSERT_TRUE(QFile::remove(manual));
+  ASSERT_EQ(mkfifo(QFile::encodeName(manual).constData(), 0600), 0);
+  Start();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].prompt.contains("\nManual_TORV.pdf is not a regular file.\r"));
+  CloseSplash();
+  ASSERT_TRUE(form_);
+  F().mnu_Ayuda_Manual->trigger();
+  ASSERT_EQ(messages_.messages.size(), 2u);
+  EXPECT_EQ(messages_.messages[1].prompt, "The file cannot be found or opened:\r\n" + manual);
+
+  QByteArray damaged = whole;
+  damaged[100] = damaged[100] ^ 1;
+  ASSERT_TRUE(QFile::remove(manual));
+  ASSERT_TRUE(qt_test::WriteBytes(manual, damaged));
+  EXPECT_EQ(platform::InstallProblems({}, {shell::kManualFile}),
+            QStringList{"Manual_TORV.pdf is damaged."});
+  F().mnu_Ayuda_Manual->trigger();
+  ASSERT_EQ(messages_.messages.size(), 3u);
+  EXPECT_EQ(messages_.messages[2].prompt, "The file cannot be found or opened:\r\n" + manual);
+  EXPECT_TRUE(opened_.isEmpty());
+
+  ASSERT_TRUE(qt_test::WriteBytes(manual, whole));
+  EXPECT_TRUE(platform::InstallProblems({}, {shell::kManualFile}).isEmpty());
+  F().mnu_Ayuda_Manual->trigger();
+  EXPECT_EQ(opened_, QStringList{manual});
+}
+
 // As the build lays the program out, nothing is told.
 TEST_F(DamagedInstall, AWholeInstallStartsWithoutAWord) {
   CopyTheProgram();
