@@ -109,7 +109,7 @@ QString LanguageFileProblem(const QString& prefix) {
   const QStringList wanted = LookedUpLanguageKeys(prefix);
   QStringList missing;
   for (const QString& key : wanted)
-    if (!file.keys.contains(key)) missing << key;
+    if (!file.keys.contains(key.toUpper())) missing << key;
   if (missing.isEmpty()) return QString();
   constexpr int kNamed = 3;
   QString which = QStringList(missing.mid(0, kNamed)).join(QStringLiteral(", "));

@@ -77,7 +77,8 @@ TEST_F(StartUpTest, WithoutItsLanguageFolderTheProgramSaysSoAndStarts) {
   EXPECT_EQ(mainWindowShown_, 1);
 }
 
-// Without the list, files are judged by what they look like.
+// Without the list, files are judged by what they look like; the keys a file
+// lacks are named as the code and the shipped file write them.
 TEST_F(StartUpTest, EveryDamagedFileIsNamedInOneMessage) {
   const QString lang = CopyOfTheProgram(false);
   ASSERT_TRUE(QFile::remove(lang + "/ENG_WIN_TAV.lmo"));
@@ -104,7 +105,7 @@ TEST_F(StartUpTest, EveryDamagedFileIsNamedInOneMessage) {
                 "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing: "
                 "damaged files cannot be told from whole ones, and those that are there are "
                 "used as they are.\r\nlang/ENG_WIN_KSL.lmo is not a regular file.\r\n"
-                "lang/ENG_WIN_EUN.lmo lacks 5 of its 10 texts (MOMENT, FLEXRIG, BUT_OK and 2 "
+                "lang/ENG_WIN_EUN.lmo lacks 5 of its 10 texts (Moment, FlexRig, But_OK and 2 "
                 "more).\r\nlang/ENG_WIN_GFV.lmo is larger than 1048576 bytes.\r\n"
                 "lang/ENG_WIN_EGF.lmo holds no valid entries.\r\n"
                 "lang/ENG_WIN_TAV.lmo is missing.\r\n"
