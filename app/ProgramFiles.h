@@ -8,8 +8,10 @@
 namespace app {
 
 // Paths relative to the program folder: for every case its formula file
-// (htf/f<code>.htf), formula picture (img/F<code>.gif), beam picture for the
-// panel (img/X<code>.jpg) and for the report (h<code>.jpg).
+// (htf/f<code>.htf), formula picture (img/F<code>.gif) and beam picture for
+// the panel (img/X<code>.jpg), and the manual. The beam pictures of the
+// report (h<code>.jpg) are the report viewer's: it checks those its report
+// names.
 QStringList DataFilesBesideProgram();
 
 }  // namespace app

@@ -1,6 +1,5 @@
 // Layout of a tab's input/output panel, the slider thumb, and the formula
 // pictures of the chosen case.
-#include <QFileInfo>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "engine/Vigas.h"
 #include "mainwin/FormMain.h"
 #include "mainwin/Idioma.h"
+#include "platform/InstallCheck.h"
 
 namespace {
 // Whole number nearest to v, halves to the even neighbour.
@@ -112,21 +112,23 @@ void FormMain::LoadImgFORMULAS(const QString& EXT) {
   const int t = Vigas::TipoViga;
   if (t < 1 || t > kTabs) return;
   const QString code = QString::number(Vigas::CurrentCaseCode());
-  const QString folder = platform::ResourceFolder() + QStringLiteral("/img/");
 
-  // A picture that is missing or cannot be read leaves its place empty:
-  // the previous case's formulas must never stay on show.
-  auto load = [](platform::ImageControl* img, const QString& path) {
+  // A picture that is missing, damaged or cannot be read leaves its place
+  // empty: the previous case's formulas must never stay on show.
+  auto load = [](platform::ImageControl* img, const QString& name) {
     QPixmap pic;
-    if (QFileInfo(path).isFile() && pic.load(path) && !pic.isNull()) {
+    QByteArray bytes;
+    if (platform::ReadShippedFile(QStringLiteral("img/") + name, bytes) ==
+            platform::FileRefusal::None &&
+        pic.loadFromData(bytes) && !pic.isNull()) {
       img->SetPicture(pic);
       return true;
     }
     img->SetPicture(QPixmap());
     return false;
   };
-  HayFormula[t] = load(ImgFOR[t], folder + QStringLiteral("F") + code + EXT);
-  HayFormulaX[t] = load(ImgFORX[t], folder + QStringLiteral("X") + code + QStringLiteral(".jpg"));
+  HayFormula[t] = load(ImgFOR[t], QStringLiteral("F") + code + EXT);
+  HayFormulaX[t] = load(ImgFORX[t], QStringLiteral("X") + code + QStringLiteral(".jpg"));
 
   PlaceFormulaPictures(t);
 }

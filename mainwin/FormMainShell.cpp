@@ -3,12 +3,12 @@
 // and its period, About; the check on activation and the settings stored
 // when the window closes.
 #include <QAction>
-#include <QFileInfo>
 #include <QTimer>
 
 #include "engine/NumberText.h"
 #include "mainwin/FormMain.h"
 #include "mainwin/MainState.h"
+#include "platform/InstallCheck.h"
 #include "platform/LanguageTable.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
@@ -78,13 +78,14 @@ void FormMain::mnu_Config_SepaDec_PTO_Click() {
 }
 
 void FormMain::mnu_Ayuda_Manual_Click() {
-  const QString path =
-      platform::ResourceFolder() + QStringLiteral("/Manual_") + shell::kProgramName + ".pdf";
-  if (platform::ShellOpen(path)) return;
+  const QString path = platform::ShippedFilePath(shell::kManualFile);
+  // A damaged manual counts as missing: the desktop would open a broken
+  // document, or wait on a pipe, or read a device without end.
+  const bool there = platform::ShippedFileReady(shell::kManualFile);
+  if (there && platform::ShellOpen(path)) return;
   // The manual is there but the desktop has nothing to open it with: saying
   // it cannot be found would send the user looking for the wrong thing.
-  const QString why = QFileInfo(path).isFile() ? QStringLiteral("NoPdfProgram")
-                                               : QStringLiteral("FileNotFoundOpen");
+  const QString why = there ? QStringLiteral("NoPdfProgram") : QStringLiteral("FileNotFoundOpen");
   platform::MsgBox(GetL_win(why) + QStringLiteral("\r\n") + path, shell::kProgramName,
                    platform::MsgIcon::None);
 }

@@ -8,6 +8,7 @@
 #include "graphs/Graficas.h"
 #include "platform/DrawTarget.h"
 #include "platform/ImageFiles.h"
+#include "platform/InstallCheck.h"
 #include "platform/LanguageTable.h"
 #include "platform/ProcessStart.h"
 #include "platform/Program.h"
@@ -68,8 +69,12 @@ bool CrearGraficoAsJPG(int ID_Graf, const QString& Nomb_BMP, const QString& Nomb
   return made;
 }
 
+QString FormulaFileName(int caseCode) {
+  return "htf/f" + QString::number(caseCode) + ".htf";
+}
+
 QString FormulaFilePath(int caseCode) {
-  return platform::ResourceFolder() + "/htf/f" + QString::number(caseCode) + ".htf";
+  return platform::ShippedFilePath(FormulaFileName(caseCode));
 }
 
 QString FormulaTextForReport(const QString& fileText) {
@@ -83,11 +88,10 @@ QString FormulaTextForReport(const QString& fileText) {
 }
 
 QString LoadFormulasHTFC(int caseCode) {
-  const QString path = FormulaFilePath(caseCode);
-  if (!QFileInfo(path).isFile()) return QString();
-  QString text;
-  if (!platform::ReadWindows1252File(path, text)) return QString();
-  return FormulaTextForReport(text);
+  QByteArray bytes;
+  if (platform::ReadShippedFile(FormulaFileName(caseCode), bytes) != platform::FileRefusal::None)
+    return QString();
+  return FormulaTextForReport(platform::DecodeWindows1252(bytes));
 }
 
 QByteArray ReportFileBytes(const QString& separator, const QString& ENUN, const QString& SOLU,

@@ -38,12 +38,14 @@ bool CrearGraficoAsJPG(int ID_Graf, const QString& Nomb_BMP, const QString& Nomb
                        platform::PictureTarget& PicG, const QString& caseTitle,
                        QString* reason = nullptr);
 
-// htf/f<code>.htf in the program's resource folder.
+// htf/f<code>.htf, below the program's resource folder, and its path.
+QString FormulaFileName(int caseCode);
 QString FormulaFilePath(int caseCode);
 // A formula file's text as the report needs it: CR LF and LF become "&LF",
 // the bullet (149) a middle dot (183), and it ends in "&LF".
 QString FormulaTextForReport(const QString& fileText);
-// The formula text of a case; "" when it has no formula file.
+// The formula text of a case; "" when it has no formula file, or the start
+// check found it damaged.
 QString LoadFormulasHTFC(int caseCode);
 
 // The report file's bytes (Windows-1252): "#DEC(" separator "#DEC)", then

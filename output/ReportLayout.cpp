@@ -11,6 +11,7 @@
 
 #include "graphs/Mini_HTFC_rut.h"
 #include "platform/DrawTarget.h"
+#include "platform/InstallCheck.h"
 #include "platform/Messages.h"
 #include "platform/Program.h"
 #include "platform/RegularFile.h"
@@ -314,12 +315,14 @@ const QImage& ReportPictures::Picture(const QString& name) {
   QImage picture;
   // Only a regular file is read: a pipe of that name would block the viewer.
   QByteArray bytes;
+  if (bare.isEmpty()) return loaded_.emplace(bare, picture).first->second;
   for (const QString& folder : folders_)
-    if (!bare.isEmpty() &&
-        platform::ReadSmallRegularFile(folder + "/" + bare, kMaxPictureBytes, bytes) ==
+    if (platform::ReadSmallRegularFile(folder + "/" + bare, kMaxPictureBytes, bytes) ==
             platform::FileRefusal::None &&
         picture.loadFromData(bytes))
       break;
+  if (picture.isNull() && platform::ReadShippedFile(bare, bytes) == platform::FileRefusal::None)
+    picture.loadFromData(bytes);
   return loaded_.emplace(bare, picture).first->second;
 }
 
@@ -343,11 +346,26 @@ qsizetype LineEnd(const QChar* c, qsizetype i, qsizetype n, qsizetype& skip) {
 }
 }  // namespace
 
+namespace {
+// A beam picture in a statement: its name, and in it the case code.
+const QRegularExpression& BeamPicture() {
+  static const QRegularExpression picture(QStringLiteral("#IMG\\('(h(\\d{3})\\.jpg)'"));
+  return picture;
+}
+}  // namespace
+
+QStringList BeamPicturesOf(const ReportFile& report) {
+  QStringList names;
+  for (auto it = BeamPicture().globalMatch(report.ENU); it.hasNext();)
+    names << it.next().captured(1);
+  names.removeDuplicates();
+  return names;
+}
+
 QString ReportName(const ReportFile& report, const QString& prefix) {
   QString name = prefix;
-  static const QRegularExpression picture(QStringLiteral("#IMG\\('h(\\d{3})\\.jpg'"));
-  const auto code = picture.match(report.ENU);
-  if (code.hasMatch()) name += " " + code.captured(1);
+  const auto code = BeamPicture().match(report.ENU);
+  if (code.hasMatch()) name += " " + code.captured(2);
   // The statement opens with the case title in bold, as the main window's
   // title line shows it: "Fixed at both ends - Uniform load ...".
   qsizetype skip = 0;

@@ -40,6 +40,10 @@ struct ReportFile {
 // none of the report's sections.
 bool ParseReportFile(const QByteArray& bytes, ReportFile& report);
 
+// The beam pictures its statement shows (h<code>.jpg), which ship beside
+// the program.
+QStringList BeamPicturesOf(const ReportFile& report);
+
 // The report's name for its reader, from the case title the statement
 // opens with and the case code of the beam picture it shows: "<prefix> 303
 // – Fixed at both ends – Uniform load ..."; the prefix alone when the
@@ -50,12 +54,15 @@ QString ReportName(const ReportFile& report, const QString& prefix);
 // "&&" stays.
 QString WithSeparator(const QString& markup, const QString& separator);
 
-// The pictures a report names, looked for in the folders in turn and loaded
-// once. Only the bare file name counts: a report cannot reach outside them.
+// The pictures a report names, looked for in the folders in turn, then
+// among the files shipped beside the program (the beam pictures), and
+// loaded once. Only the bare file name counts: a report cannot reach outside
+// them.
 class ReportPictures {
  public:
   explicit ReportPictures(QStringList folders) : folders_(std::move(folders)) {}
-  // A null image when no folder holds a readable picture of that name.
+  // A null image when no folder holds a readable picture of that name, and
+  // the shipped one is missing or damaged.
   const QImage& Picture(const QString& name);
 
  private:

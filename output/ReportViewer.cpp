@@ -352,7 +352,7 @@ bool FormPlomview::OpenReport(const QString& path) {
   }
   // Graphs lie beside the report; the beam pictures ship beside the program.
   const QString folder = QFileInfo(path).absolutePath();
-  auto pictures = std::make_unique<ReportPictures>(QStringList{folder, platform::ResourceFolder()});
+  auto pictures = std::make_unique<ReportPictures>(QStringList{folder});
   auto document = std::make_unique<ReportDocument>(r);
   pages_->SetDocument(document.get(), pictures.get());
   document_ = std::move(document);
@@ -414,8 +414,18 @@ void FormPlomview::mnu_archivo_cerrar_Click() {
 }
 
 std::unique_ptr<FormPlomview> StartPlomview(const QStringList& arguments) {
-  platform::CheckInstall(QStringLiteral("TORV report viewer"), {QStringLiteral("PLV")}, {},
-                         QStringLiteral("where their texts belong, it shows nothing."));
+  // The viewer's own files: its texts, and the beam pictures its report
+  // shows, read here once more to learn which (a report is small).
+  QStringList pictures;
+  QByteArray bytes;
+  ReportFile report;
+  if (arguments.size() >= 2 &&
+      platform::ReadSmallRegularFile(arguments[1], kMaxReportBytes, bytes) ==
+          platform::FileRefusal::None &&
+      ParseReportFile(bytes, report))
+    pictures = BeamPicturesOf(report);
+  platform::CheckInstall(QStringLiteral("TORV report viewer"), {QStringLiteral("PLV")}, pictures,
+                         QStringLiteral("where their texts or pictures belong, it shows nothing."));
   if (arguments.size() < 2) {
     platform::LanguageTable texts(QStringLiteral("PLV"));
     platform::MsgBox(texts.GetL_win("NoReportFile"), texts.GetL_win("Error"));

@@ -1,19 +1,66 @@
 #include "platform/InstallCheck.h"
 
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "platform/LanguageTable.h"
 #include "platform/Messages.h"
-#include "platform/RegularFile.h"
 
 namespace platform {
 
 namespace {
-// The first bytes every file of that kind starts with: a file of junk, or
-// one cut to nothing, is told like a missing one.
+// What the start check found, for the one folder it looked at: the readers
+// ask it instead of judging a file again.
+struct Verdict {
+  QString folder;
+  std::map<QString, ShippedFileEntry> listed;
+  bool listWhole = false;
+  std::set<QString> unusable;
+};
+
+Verdict& TheVerdict() {
+  static Verdict verdict;
+  return verdict;
+}
+
+// The verdict on the current resource folder; nullptr when no check looked
+// at it.
+const Verdict* VerdictHere() {
+  const Verdict& v = TheVerdict();
+  return !v.folder.isEmpty() && v.folder == ResourceFolder() ? &v : nullptr;
+}
+
+// The size the list gives the file; -1 when no check read a list for the
+// current folder, or it does not name the file.
+qint64 ListedSize(const QString& relativePath) {
+  const Verdict* verdict = VerdictHere();
+  if (!verdict) return -1;
+  const auto listed = verdict->listed.find(relativePath);
+  return listed == verdict->listed.end() ? -1 : listed->second.size;
+}
+
+// Texts, formula files and the list itself are a few kilobytes, pictures
+// and the manual a few hundred: a file the list does not vouch for may be
+// far larger than that, but no larger than this.
+qint64 UnlistedLimit(const QString& relativePath) {
+  for (const char* text : {".lmo", ".htf", ".txt"})
+    if (relativePath.endsWith(QLatin1String(text), Qt::CaseInsensitive)) return kLanguageFileLimit;
+  return qint64(64) << 20;
+}
+
+// The first bytes every picture of that kind starts with: without the list,
+// a file of junk, or one cut to nothing, is told like a missing one.
 QByteArray Signature(const QString& path) {
   if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) return QByteArrayLiteral("GIF8");
   if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
@@ -21,39 +68,125 @@ QByteArray Signature(const QString& path) {
   return QByteArray();
 }
 
-// Why the file cannot be used ("" when it can). Only its first bytes are
-// read: the pictures of all cases together are megabytes.
-QString FileProblem(const QString& path) {
-  constexpr qint64 kLimit = qint64(1) << 30;
+// Why a file the list does not name cannot be used ("" when it can).
+QString UnlistedFileProblem(const QString& relativePath) {
+  const qint64 limit = UnlistedLimit(relativePath);
+  const QString path = ShippedFilePath(relativePath);
   FileStamp stamp;
-  const FileRefusal refusal = CheckSmallRegularFile(path, kLimit, &stamp);
-  if (refusal != FileRefusal::None) return RefusalText(refusal, kLimit);
+  const FileRefusal refusal = CheckSmallRegularFile(path, limit, &stamp);
+  if (refusal != FileRefusal::None) return RefusalText(refusal, limit);
   if (stamp.size == 0) return QStringLiteral("is empty");
   const QByteArray signature = Signature(path);
+  if (signature.isEmpty()) return QString();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return RefusalText(FileRefusal::Unreadable, kLimit);
-  if (!signature.isEmpty() && file.read(signature.size()) != signature)
+  if (!file.open(QIODevice::ReadOnly)) return RefusalText(FileRefusal::Unreadable, limit);
+  if (file.read(signature.size()) != signature)
     return QStringLiteral("is not a picture of its kind");
   return QString();
 }
 
+// The SHA-256 of the open file's first `size` bytes in hex; empty when they
+// cannot all be read.
+QByteArray Sha256(int fd, qint64 size) {
+  // Looked up once: for each file anew it costs a tenth of the hashing.
+  static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                        EVP_MD_CTX_free);
+  if (!sha256 || !context || !EVP_DigestInit_ex(context.get(), sha256, nullptr))
+    return QByteArray();
+  char chunk[65536];
+  for (qint64 left = size; left > 0;) {
+    const ssize_t n = ::read(fd, chunk, static_cast<size_t>(std::min<qint64>(left, sizeof chunk)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || !EVP_DigestUpdate(context.get(), chunk, static_cast<size_t>(n)))
+      return QByteArray();
+    left -= n;
+  }
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (!EVP_DigestFinal_ex(context.get(), digest, &length)) return QByteArray();
+  return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex();
+}
+
+// Why a file differs from what the list says was shipped ("" when it does
+// not). The size comes first: a file of another size, or no regular file,
+// is not even opened, and one of the right size is read only that far.
+QString ListedFileProblem(const QString& relativePath, const ShippedFileEntry& listed) {
+  const QByteArray path = QFile::encodeName(ShippedFilePath(relativePath));
+  struct stat st {};
+  if (::stat(path.constData(), &st) != 0)
+    return RefusalText(
+        errno == ENOENT || errno == ENOTDIR ? FileRefusal::Missing : FileRefusal::Unreadable, 0);
+  if (!S_ISREG(st.st_mode)) return RefusalText(FileRefusal::NotRegular, 0);
+  if (st.st_size != listed.size) return QStringLiteral("is damaged");
+  // Opened without waiting and looked at again: something else may have
+  // been put in its place meanwhile.
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return RefusalText(FileRefusal::Unreadable, 0);
+  QString problem;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != listed.size)
+    problem = QStringLiteral("is damaged");
+  else if (const QByteArray hash = Sha256(fd, listed.size); hash.isEmpty())
+    problem = RefusalText(FileRefusal::Unreadable, 0);
+  else if (hash != listed.sha256)
+    problem = QStringLiteral("is damaged");
+  ::close(fd);
+  return problem;
+}
+
+// Reads the list beside the program into the verdict; the problem with it
+// when it cannot be used whole ("" when it can).
+QString ReadList(Verdict& verdict) {
+  QByteArray bytes;
+  const FileRefusal refusal = ReadSmallRegularFile(ShippedFilePath(kShippedFileList),
+                                                   UnlistedLimit(kShippedFileList), bytes);
+  std::vector<ShippedFileEntry> entries;
+  const bool whole = refusal == FileRefusal::None && ParseShippedFileList(bytes, entries);
+  for (ShippedFileEntry& e : entries) verdict.listed[e.path] = std::move(e);
+  verdict.listWhole = whole;
+  if (whole) return QString();
+  // The files are still used: a program that showed nothing because one
+  // list is lost would help nobody. The user is told what that costs.
+  const QString what = QStringLiteral("The list of the files as shipped, ") + kShippedFileList;
+  if (refusal == FileRefusal::Missing)
+    return what + QStringLiteral(
+                      ", is missing: damaged files cannot be told from whole ones, and "
+                      "those that are there are used as they are.");
+  return what + QStringLiteral(
+                    " is damaged: the files it does not list whole cannot be told from "
+                    "damaged ones, and are used as they are.");
+}
+
+// Why a file cannot be used ("" when it can), remembered for its readers.
+QString ShippedFileProblem(Verdict& verdict, const QString& relativePath) {
+  const auto listed = verdict.listed.find(relativePath);
+  const QString problem = listed != verdict.listed.end()
+                              ? ListedFileProblem(relativePath, listed->second)
+                              : UnlistedFileProblem(relativePath);
+  if (!problem.isEmpty()) verdict.unusable.insert(relativePath);
+  return problem;
+}
+
 // Files whose folder is missing are told once for the folder; at most a few
 // files are named, and the rest counted.
-QStringList DataFileProblems(const QStringList& relativePaths) {
+QStringList DataFileProblems(Verdict& verdict, const QStringList& relativePaths) {
   constexpr int kNamed = 5;
-  const QString root = ResourceFolder();
   QStringList problems;
   std::set<QString> missingFolders;
   int unnamed = 0;
   for (const QString& relative : relativePaths) {
     const QString folder = QFileInfo(relative).path();
-    if (missingFolders.count(folder)) continue;
-    if (folder != QLatin1String(".") && !QFileInfo(root + QLatin1Char('/') + folder).isDir()) {
+    if (missingFolders.count(folder)) {
+      verdict.unusable.insert(relative);
+      continue;
+    }
+    if (folder != QLatin1String(".") && !QFileInfo(ShippedFilePath(folder)).isDir()) {
       missingFolders.insert(folder);
+      verdict.unusable.insert(relative);
       problems << QStringLiteral("The folder %1 is missing.").arg(folder);
       continue;
     }
-    const QString problem = FileProblem(root + QLatin1Char('/') + relative);
+    const QString problem = ShippedFileProblem(verdict, relative);
     if (problem.isEmpty()) continue;
     if (problems.size() - static_cast<int>(missingFolders.size()) < kNamed)
       problems << relative + QLatin1Char(' ') + problem + QLatin1Char('.');
@@ -65,29 +198,111 @@ QStringList DataFileProblems(const QStringList& relativePaths) {
   return problems;
 }
 
-QStringList LanguageFileProblems(const QStringList& prefixes) {
+// A language file that is whole may still lack texts the windows look up.
+QStringList LanguageFileProblems(Verdict& verdict, const QStringList& prefixes) {
   const QString folder = QFileInfo(LanguageFolder()).fileName();
-  if (!QFileInfo(LanguageFolder()).isDir())
+  if (!QFileInfo(LanguageFolder()).isDir()) {
+    for (const QString& prefix : prefixes) verdict.unusable.insert(LanguageFileName(prefix));
     return {QStringLiteral("The folder %1 is missing.").arg(folder)};
+  }
   QStringList problems;
   for (const QString& prefix : prefixes) {
-    const QString problem = LanguageFileProblem(prefix);
-    if (!problem.isEmpty()) problems << folder + QLatin1Char('/') + problem + QLatin1Char('.');
+    const QString relative = LanguageFileName(prefix);
+    QString problem = ShippedFileProblem(verdict, relative);
+    if (!problem.isEmpty())
+      problems << relative + QLatin1Char(' ') + problem + QLatin1Char('.');
+    else if (problem = LanguageFileProblem(prefix); !problem.isEmpty())
+      problems << folder + QLatin1Char('/') + problem + QLatin1Char('.');
   }
   return problems;
+}
+
+bool IsHex(const QByteArray& text) {
+  for (const char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+  return true;
 }
 }  // namespace
 
 QStringList InstallProblems(const QStringList& languagePrefixes, const QStringList& dataFiles) {
-  return LanguageFileProblems(languagePrefixes) + DataFileProblems(dataFiles);
+  Verdict& verdict = TheVerdict();
+  verdict = Verdict{ResourceFolder(), {}, false, {}};
+  QStringList problems;
+  const QString list = ReadList(verdict);
+  if (!list.isEmpty()) problems << list;
+  return problems + LanguageFileProblems(verdict, languagePrefixes) +
+         DataFileProblems(verdict, dataFiles);
 }
 
 QStringList CheckInstall(const QString& programName, const QStringList& languagePrefixes,
                          const QStringList& dataFiles, const QString& without) {
   const QStringList problems = InstallProblems(languagePrefixes, dataFiles);
-  if (!problems.isEmpty())
-    TellDamagedInstall(programName, QDir::toNativeSeparators(ResourceFolder()), problems, without);
+  if (problems.isEmpty()) return problems;
+  // Only the list is lost: nothing is left out, but nothing is vouched for.
+  const bool onlyTheList = problems.size() == 1 && !TheVerdict().listWhole;
+  TellDamagedInstall(programName, QDir::toNativeSeparators(ResourceFolder()), problems,
+                     onlyTheList ? QStringLiteral("it shows all its files, but one that is "
+                                                  "damaged may show something wrong.")
+                                 : without);
   return problems;
+}
+
+QString ShippedFilePath(const QString& relativePath) {
+  return ResourceFolder() + QLatin1Char('/') + relativePath;
+}
+
+bool ShippedFileRefused(const QString& relativePath) {
+  const Verdict* verdict = VerdictHere();
+  return verdict && verdict->unusable.count(relativePath);
+}
+
+FileRefusal ReadShippedFile(const QString& relativePath, QByteArray& bytes, FileStamp* stamp) {
+  bytes.clear();
+  if (ShippedFileRefused(relativePath)) return FileRefusal::Missing;
+  const qint64 size = ListedSize(relativePath);
+  const qint64 limit = size >= 0 ? size : UnlistedLimit(relativePath);
+  QByteArray read;
+  const FileRefusal refusal =
+      ReadSmallRegularFile(ShippedFilePath(relativePath), limit, read, stamp);
+  if (refusal != FileRefusal::None) return refusal;
+  // Cut short since the start.
+  if (size >= 0 && read.size() != size) return FileRefusal::Unreadable;
+  bytes = read;
+  return FileRefusal::None;
+}
+
+bool ShippedFileReady(const QString& relativePath) {
+  if (ShippedFileRefused(relativePath)) return false;
+  const qint64 size = ListedSize(relativePath);
+  FileStamp stamp;
+  return CheckSmallRegularFile(ShippedFilePath(relativePath),
+                               size >= 0 ? size : UnlistedLimit(relativePath),
+                               &stamp) == FileRefusal::None &&
+         stamp.size > 0 && (size < 0 || stamp.size == size);
+}
+
+bool ParseShippedFileList(const QByteArray& text, std::vector<ShippedFileEntry>& entries) {
+  bool whole = true;
+  for (const QByteArray& raw : text.split('\n')) {
+    const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const int space1 = line.indexOf(' ');
+    const int space2 = space1 < 0 ? -1 : line.indexOf(' ', space1 + 1);
+    const QByteArray sizeText = line.left(space1);
+    const QByteArray hash = line.mid(space1 + 1, space2 - space1 - 1).toLower();
+    const QString path = QString::fromUtf8(line.mid(space2 + 1));
+    bool number = !sizeText.isEmpty();
+    for (const char c : sizeText) number = number && c >= '0' && c <= '9';
+    const qint64 size = number ? sizeText.toLongLong(&number) : 0;
+    bool plain = !path.isEmpty();
+    for (const QChar c : path) plain = plain && c.unicode() >= 0x20;
+    if (space2 < 0 || !number || hash.size() != 64 || !IsHex(hash) || !plain) {
+      whole = false;
+      continue;
+    }
+    entries.push_back({path, size, hash});
+  }
+  return whole;
 }
 
 }  // namespace platform

@@ -1,20 +1,38 @@
-// The files the programs read from beside themselves (language files, formula
-// files, formula and beam pictures), checked once at start: a missing or
-// damaged one would leave blank captions, an empty formula panel or a report
-// without its formulas, and no word of why. The program tells so once and
-// goes on without them.
+// The files the programs read from beside themselves (language files,
+// formula files, formula and beam pictures, the manual), checked once at
+// start against the list the build wrote of them with their sizes and
+// SHA-256: a missing or damaged one would leave blank captions, an empty
+// formula panel, a wrong formula in a report, half a picture, or a window
+// frozen on a huge file, and no word of why. The program tells so once and
+// goes on without them: every reader asks the check's verdict first, and a
+// file found damaged is never read, exactly as if it were missing.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "platform/RegularFile.h"
 
 namespace platform {
+
+// The list the build writes beside the program: a line per shipped file
+// with its size in bytes, its SHA-256 in hex and its path below the
+// program's folder ("553752 e3b6...2d Manual_TORV.pdf").
+inline const QString kShippedFileList = QStringLiteral("shipped_files.txt");
 
 // What is wrong with the language files of the prefixes (missing, damaged,
 // or lacking texts the windows look up) and with the other files (paths
 // relative to the resource folder), one sentence each: a missing folder once
 // for all its files, at most a few other files named and the count of the
-// rest. Empty when all are usable.
+// rest; first of all a list that is missing or damaged. Empty when all are
+// usable. Every file found unusable is remembered for the readers below.
+//
+// A file the list names is compared with it, its size first: only a file of
+// the listed size is read, and only that far. A file the list does not name
+// (no list, or a damaged one) is taken when it is a regular file, not empty,
+// of a plausible size for its kind, and a picture starts as one.
 QStringList InstallProblems(const QStringList& languagePrefixes, const QStringList& dataFiles);
 
 // The same problems, told in one message that ends with what the program
@@ -22,5 +40,36 @@ QStringList InstallProblems(const QStringList& languagePrefixes, const QStringLi
 // none. The program goes on either way.
 QStringList CheckInstall(const QString& programName, const QStringList& languagePrefixes,
                          const QStringList& dataFiles, const QString& without);
+
+// The path of a file beside the program (path relative to the resource
+// folder).
+QString ShippedFilePath(const QString& relativePath);
+
+// Whether the start check found the file missing or damaged: then nothing
+// reads it.
+bool ShippedFileRefused(const QString& relativePath);
+
+// Reads a file beside the program whole. Refused as Missing when the start
+// check found it missing or damaged; refused too when it is not now a
+// regular file of the size the list gave (without one, of at most a size
+// plausible for its kind). Files no check looked at are read.
+FileRefusal ReadShippedFile(const QString& relativePath, QByteArray& bytes,
+                            FileStamp* stamp = nullptr);
+
+// Whether the file may be handed to another program (the manual to the
+// desktop's viewer) as it is now: the start check did not refuse it, and it
+// is a regular file, not empty, of the size the list gave.
+bool ShippedFileReady(const QString& relativePath);
+
+// Reads the text of the list into (path, size, SHA-256 in lower-case hex)
+// entries; lines starting with "#" are comments. False when a line is not
+// of that form (a path holds no control character); the lines that are
+// come out all the same.
+struct ShippedFileEntry {
+  QString path;
+  qint64 size = 0;
+  QByteArray sha256;
+};
+bool ParseShippedFileList(const QByteArray& text, std::vector<ShippedFileEntry>& entries);
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 # Writes OUT, a source file holding, per language file of LANG_FILES, the keys
 # of that file that the code in SOURCES looks up: a key counts when the code
 # writes it as a string literal, or writes its stem for a numbered key ("TV"
-# for TV1, "TC_V" for TC_V100). Comments do not count. Keys are upper-cased
-# and trimmed, as the program looks them up; the check at start asks a file
-# beside the program for these keys and no others.
+# for TV1, "TC_V" for TC_V100). Comments do not count. Keys are compared
+# upper-cased and trimmed, as the program looks them up, and kept as the file
+# writes them (trimmed), as a message names them; the check at start asks a
+# file beside the program for these keys and no others.
 cmake_minimum_required(VERSION 3.20)
 
 # Every string literal of the sources, upper-cased and trimmed. Comments,
@@ -42,9 +43,9 @@ foreach(file IN LISTS LANG_FILES)
   foreach(entry IN LISTS entries)
     string(REGEX REPLACE "^\n *\\[([^]]*)\\].*" "\\1" key "${entry}")
     string(STRIP "${key}" key)
-    string(TOUPPER "${key}" key)
-    list(FIND literals "${key}" found)
-    if(found LESS 0 AND key MATCHES "^(.*[^0-9])[0-9]+$")
+    string(TOUPPER "${key}" upper)
+    list(FIND literals "${upper}" found)
+    if(found LESS 0 AND upper MATCHES "^(.*[^0-9])[0-9]+$")
       list(FIND literals "${CMAKE_MATCH_1}" found)
     endif()
     if(found LESS 0)

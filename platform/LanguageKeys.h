@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// Upper-cased and trimmed, in file order; empty for a prefix not shipped.
+// Trimmed and as the file writes them, in file order; empty for a prefix
+// not shipped. A lookup ignores their case.
 QStringList LookedUpLanguageKeys(const QString& prefix);
 
 }  // namespace platform

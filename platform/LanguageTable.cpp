@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <map>
 
+#include "platform/InstallCheck.h"
 #include "platform/LanguageKeys.h"
 #include "platform/Program.h"
 #include "platform/RegularFile.h"
@@ -32,11 +33,16 @@ std::map<QString, LanguageFile>& Files() {
   return files;
 }
 
-// A file is read again only when it changed on disk since.
-const LanguageFile& ReadLanguageFile(const QString& path) {
-  LanguageFile& file = Files()[path];
+// A file is read again only when it changed on disk since; one the start
+// check refused is never read.
+const LanguageFile& ReadLanguageFile(const QString& prefix) {
+  const QString relative = LanguageFileName(prefix);
+  LanguageFile& file = Files()[relative];
   FileStamp stamp;
-  const FileRefusal refusal = CheckSmallRegularFile(path, kLanguageFileLimit, &stamp);
+  const FileRefusal refusal =
+      ShippedFileRefused(relative)
+          ? FileRefusal::Missing
+          : CheckSmallRegularFile(ShippedFilePath(relative), kLanguageFileLimit, &stamp);
   if (refusal != FileRefusal::None) {
     file = LanguageFile{};
     file.refusal = refusal;
@@ -46,7 +52,7 @@ const LanguageFile& ReadLanguageFile(const QString& path) {
   file = LanguageFile{};
   QByteArray bytes;
   ++reads;
-  file.refusal = ReadSmallRegularFile(path, kLanguageFileLimit, bytes, &file.stamp);
+  file.refusal = ReadShippedFile(relative, bytes, &file.stamp);
   if (file.refusal == FileRefusal::None)
     file.loaded = ParseLanguageText(DecodeWindows1252(bytes), file.keys, file.texts);
   return file;
@@ -80,8 +86,12 @@ QString LanguageFolder() {
   return ResourceFolder() + "/lang";
 }
 
+QString LanguageFileName(const QString& prefix) {
+  return "lang/ENG_WIN_" + prefix + ".lmo";
+}
+
 QString LanguageFilePath(const QString& prefix) {
-  return LanguageFolder() + "/ENG_WIN_" + prefix + ".lmo";
+  return ShippedFilePath(LanguageFileName(prefix));
 }
 
 int LanguageFileReads() {
@@ -89,9 +99,8 @@ int LanguageFileReads() {
 }
 
 QString LanguageFileProblem(const QString& prefix) {
-  const QString path = LanguageFilePath(prefix);
-  const LanguageFile& file = ReadLanguageFile(path);
-  const QString name = QFileInfo(path).fileName();
+  const LanguageFile& file = ReadLanguageFile(prefix);
+  const QString name = QFileInfo(LanguageFileName(prefix)).fileName();
   if (file.refusal != FileRefusal::None)
     return name + QLatin1Char(' ') + RefusalText(file.refusal, kLanguageFileLimit);
   if (!file.loaded) return name + QStringLiteral(" holds no valid entries");
@@ -100,7 +109,7 @@ QString LanguageFileProblem(const QString& prefix) {
   const QStringList wanted = LookedUpLanguageKeys(prefix);
   QStringList missing;
   for (const QString& key : wanted)
-    if (!file.keys.contains(key)) missing << key;
+    if (!file.keys.contains(key.toUpper())) missing << key;
   if (missing.isEmpty()) return QString();
   constexpr int kNamed = 3;
   QString which = QStringList(missing.mid(0, kNamed)).join(QStringLiteral(", "));
@@ -136,7 +145,7 @@ bool ParseLanguageText(const QString& text, QStringList& keys, QStringList& text
 
 void LanguageTable::LoadIdioma(const QString& OBJ) {
   IdiomaCargado = false;
-  const LanguageFile& file = ReadLanguageFile(LanguageFilePath(OBJ));
+  const LanguageFile& file = ReadLanguageFile(OBJ);
   if (!file.loaded) return;
   ClavesIdioma = file.keys;
   TextosIdioma = file.texts;

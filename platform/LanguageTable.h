@@ -43,7 +43,9 @@ class LanguageTable {
 // settings store), from their language file (TMP).
 QString PlatformText(const QString& key);
 
-// Path of the language file of a prefix, and the folder of them all.
+// The language file of a prefix below the resource folder
+// ("lang/ENG_WIN_KSL.lmo"), its path, and the folder of them all.
+QString LanguageFileName(const QString& prefix);
 QString LanguageFilePath(const QString& prefix);
 QString LanguageFolder();
 

@@ -45,15 +45,16 @@ cmake --build "$dir" --target fuzz_targets -j"${TORV_JOBS:-$(nproc)}"
 declare -A max_len=(
   [fuzz_number_text]=64 [fuzz_markup]=1024 [fuzz_language_file]=8192 [fuzz_version_file]=1024
   [fuzz_report_file]=512 [fuzz_formula_file]=4096 [fuzz_bmp_header]=4096
+  [fuzz_shipped_list]=4096
 )
 declare -A short_runs=(
   [fuzz_number_text]=20000 [fuzz_markup]=5000 [fuzz_language_file]=10000
   [fuzz_version_file]=20000 [fuzz_report_file]=300 [fuzz_formula_file]=3000
-  [fuzz_bmp_header]=2000
+  [fuzz_bmp_header]=2000 [fuzz_shipped_list]=20000
 )
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_number_text fuzz_markup fuzz_language_file
-  fuzz_version_file fuzz_report_file fuzz_formula_file fuzz_bmp_header)
+  fuzz_version_file fuzz_report_file fuzz_formula_file fuzz_bmp_header fuzz_shipped_list)
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_CONFIG_HOME="$(mktemp -d)"

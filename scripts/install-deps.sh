@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-image-formats-plugins libqt6svg6
   libjpeg62-turbo-dev libgif-dev libacl1-dev
+  libssl-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
   poppler-utils

@@ -211,7 +211,7 @@ void ComprobarActualizacion(bool Forzar, CheckDone done, QObject* context) {
     return;
   }
   const double now = DateSerialNow();
-  const double last = std::max(AjustesUsuario::UltimaConexion(now), answeredAt);
+  const double last = std::max(AjustesUsuario::UltimaConexion(), answeredAt);
   if (!Forzar && (automaticFailed || now - last < AjustesUsuario::PeriodoActualizacion())) {
     Tell(done, context, CheckOutcome::NotDue);
     return;

@@ -63,12 +63,12 @@ bool GuardarPeriodo(const QString& days) {
   return Write({Value(kPeriod, days)});
 }
 
-double UltimaConexion(double now) {
+double UltimaConexion() {
   const QString stored = platform::TrimSpaces(Read(kLastCheck));
   // The whole text must be the number (QString reads it in the C locale).
   bool ok = false;
   const double serial = stored.toDouble(&ok);
-  if (!ok || !std::isfinite(serial) || serial < 0 || serial > now) return 0;
+  if (!ok || !std::isfinite(serial) || serial < 0) return 0;
   return serial;
 }
 

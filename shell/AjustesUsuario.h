@@ -18,9 +18,10 @@ int PeriodoActualizacion();
 bool GuardarPeriodo(const QString& days);
 
 // The date serial of the last successful download of the version file; 0
-// ("never checked") when none is stored, the stored text is not a number, or
-// it lies after `now`.
-double UltimaConexion(double now);
+// ("never checked") when none is stored or the stored text is not a number.
+// A time ahead of the clock is kept: the clock was set back, and automatic
+// checks wait until it passes that time plus the period.
+double UltimaConexion();
 // `tell` false: a failure is not shown (the automatic check shows nothing of
 // its own; the next save the user asks for tells).
 bool GuardarUltimaConexion(const QString& serialText, bool tell = true);

@@ -32,6 +32,10 @@ MakerAddresses SetAddresses(const MakerAddresses& addresses);
 // The web page's host name as the About window shows it ("" without a page).
 QString WebHost();
 
+// The user manual beside the program (Help > Manual).
+inline const QString kManualFile =
+    QStringLiteral("Manual_") + kProgramName + QStringLiteral(".pdf");
+
 struct AppVersion {
   int major = 0, minor = 0, revision = 0;
 };

@@ -3,12 +3,14 @@
 // nothing, and no test of the windows one by one would notice.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "app/ProgramFiles.h"
 #include "app/WindowLinks.h"
 #include "graphs/FormGraficaVIGAS.h"
 #include "graphs/GraphHooks.h"
 #include "graphs/WindowTestSupport.h"
+#include "platform/InstallCheck.h"
 
 namespace {
 class WindowLinks : public graph_test::WindowTest {
@@ -33,17 +35,34 @@ TEST_F(WindowLinks, TheGraphWindowAsksThePrintDialogAndOpensTheTableWindow) {
   EXPECT_FALSE(QFile::exists(pdf_->OutputFile("Plotter")));
 }
 
-// What start-up checks is what the build puts beside the program, no more.
-TEST(ProgramFiles, TheStartUpListIsWhatTheBuildWritesBesideTheProgram) {
+// The build lists every data file it puts beside the program, with its
+// size; start-up checks those of them the program reads, but for the
+// language files (named by their prefixes) and the report's beam pictures
+// (the viewer's).
+TEST(ProgramFiles, TheStartUpListIsWhatTheBuildShipsForTheProgram) {
   const QDir program(qt_test::BuiltProgramFolder());
-  QStringList built;
-  for (const QString& name : program.entryList({"h*.jpg"}, QDir::Files)) built << name;
-  for (const char* folder : {"htf", "img"})
+  QStringList built = program.entryList({"h*.jpg", "*.pdf"}, QDir::Files);
+  for (const char* folder : {"htf", "img", "lang"})
     for (const QString& name : QDir(program.filePath(folder)).entryList(QDir::Files))
       built << QString(folder) + "/" + name;
-  QStringList listed = app::DataFilesBesideProgram();
-  EXPECT_EQ(listed.size(), 4 * 54);
-  listed.sort();
+  QFile file(program.filePath(platform::kShippedFileList));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  std::vector<platform::ShippedFileEntry> entries;
+  ASSERT_TRUE(platform::ParseShippedFileList(file.readAll(), entries));
+  QStringList listed, checked;
+  for (const platform::ShippedFileEntry& e : entries) {
+    listed << e.path;
+    EXPECT_EQ(e.size, QFileInfo(program.filePath(e.path)).size()) << e.path.toStdString();
+    if (!e.path.startsWith("lang/") &&
+        !QRegularExpression("^h\\d{3}\\.jpg$").match(e.path).hasMatch())
+      checked << e.path;
+  }
   built.sort();
+  listed.sort();
   EXPECT_EQ(listed, built);
+  QStringList startUp = app::DataFilesBesideProgram();
+  EXPECT_EQ(startUp.size(), 3 * 54 + 1);
+  startUp.sort();
+  checked.sort();
+  EXPECT_EQ(startUp, checked);
 }

@@ -8,6 +8,7 @@
 #include "output/ReportLayout.h"
 #include "output/ReportViewer.h"
 #include "platform/DrawTarget.h"
+#include "platform/LanguageTable.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ platform::PrinterTarget& Paper() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::StartApplication();
+  // Pictures a report names are looked for in the scratch folder only, also
+  // those that would ship beside the program.
+  platform::SetResourceFolder(fuzz::ScratchFolder());
   Mini_HTFC_rut::IniciarSimbolosHTFC();
   View();
   Frame();

@@ -1,5 +1,9 @@
 // A copy of the program as the build lays it out, with some of its files
-// gone: start-up names them once, and the program still calculates.
+// missing or damaged: start-up names them once, against the list the build
+// wrote of them, nothing reads them afterwards, and the program still
+// calculates.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -7,6 +11,11 @@
 #include "CalcTestSupport.h"
 #include "app/ProgramFiles.h"
 #include "output/ReportFiles.h"
+#include "platform/InstallCheck.h"
+#include "platform/ProcessStart.h"
+#include "platform/ShellOpen.h"
+#include "platform/TempFolder.h"
+#include "shell/AppInfo.h"
 #include "shell/FormSplash.h"
 #include "shell/VigasMain.h"
 
@@ -19,10 +28,28 @@ namespace {
 class DamagedInstall : public CalcTest {
  protected:
   // The main window comes later, from the splash window, as in the program.
-  void SetUp() override { MainwinTest::SetUp(); }
+  void SetUp() override {
+    MainwinTest::SetUp();
+    ASSERT_TRUE(work_.isValid());
+    platform::SetCarpetaTemp(work_.path());
+    starter_ = platform::SetProgramStarter([this](const QString&, const QStringList& a) {
+      reports_ << a.value(0);
+      return true;
+    });
+    platform::SetShellOpener([this](const QString& target) {
+      opened_ << target;
+      return true;
+    });
+  }
+  void TearDown() override {
+    platform::SetShellOpener(nullptr);
+    platform::SetProgramStarter(starter_);
+    platform::SetCarpetaTemp(QString());
+    CalcTest::TearDown();
+  }
 
-  // The language files, formula files and pictures the build put beside the
-  // program, copied into a program folder of the test's own.
+  // The files the build put beside the program, copied into a program
+  // folder of the test's own.
   void CopyTheProgram() {
     const QDir built(qt_test::BuiltProgramFolder());
     const QString to = folder_.path();
@@ -32,18 +59,17 @@ class DamagedInstall : public CalcTest {
       for (const QString& name : from.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(from.filePath(name), to + "/" + sub + "/" + name));
     }
-    for (const QString& name : built.entryList({"h*.jpg"}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(built.filePath(name), to + "/" + name));
+    for (const QString& name : built.entryList({"h*.jpg", "*.pdf", "*.txt"}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(built.filePath(name), Path(name)));
     platform::SetResourceFolder(to);
   }
-  // The language file without the entry line of the key.
-  void RemoveKey(const QString& prefix, const QByteArray& key) {
-    const QString path = folder_.path() + "/lang/ENG_WIN_" + prefix + ".lmo";
-    const QByteArray bytes = qt_test::ReadBytes(path);
-    const int at = bytes.indexOf("\r\n[" + key + "]=");
-    ASSERT_GE(at, 0) << key.toStdString();
-    mainwin_test::WriteBytes(path, bytes.left(at) + bytes.mid(bytes.indexOf("\r\n", at + 2)));
+  QString Path(const QString& relative) const { return folder_.path() + "/" + relative; }
+  // Cuts the file to that share of its size, or makes it that many bytes.
+  void Resize(const QString& relative, double share, qint64 bytes = 0) {
+    const qint64 size = QFileInfo(Path(relative)).size() * share + bytes;
+    ASSERT_TRUE(QFile::resize(Path(relative), size)) << relative.toStdString();
   }
+
   void Start() {
     Vigas::Main(
         [this] {
@@ -57,50 +83,98 @@ class DamagedInstall : public CalcTest {
       if (qobject_cast<FormSplash*>(w)) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+
+  QTemporaryDir work_;
+  QStringList reports_, opened_;
+  platform::ProgramStarter starter_;
 };
 
-TEST_F(DamagedInstall, ItsMissingFilesAreToldOnceAndCase100StillCalculates) {
+TEST_F(DamagedInstall, ADamagedFormulaFileOrPictureIsToldAndNeverShown) {
   CopyTheProgram();
-  ASSERT_TRUE(QFile::remove(folder_.path() + "/htf/f100.htf"));
-  ASSERT_TRUE(QFile::remove(folder_.path() + "/img/X100.jpg"));
-  RemoveKey("KSL", "Lbl_Cal");
+  ASSERT_TRUE(report::LoadFormulasHTFC(100).startsWith("&SP=4:&+IR&-I_A = "));
+  Resize("htf/f100.htf", 1, -2);
+  // 200 MB of nothing, made in no time: it must not be read at start, on
+  // Report or by the panel.
+  Resize("htf/f101.htf", 0, qint64(200) << 20);
+  // As long as it was, one byte different: only its SHA-256 tells.
+  QByteArray f102 = qt_test::ReadBytes(Path("htf/f102.htf"));
+  f102[f102.size() / 2] = f102[f102.size() / 2] ^ 1;
+  ASSERT_TRUE(qt_test::WriteBytes(Path("htf/f102.htf"), f102));
+  ASSERT_TRUE(QFile::remove(Path("htf/f103.htf")));
+  Resize("img/X100.jpg", 0.5);
+
   Start();
   ASSERT_EQ(messages_.messages.size(), 1u);
-  const QString& told = messages_.messages[0].prompt;
-  EXPECT_TRUE(told.startsWith("TORV cannot use some of its files in the folder\r\n" +
-                              folder_.path() + "\r\n\r\n"))
-      << told.toStdString();
-  for (const char* line : {"\r\nlang/ENG_WIN_KSL.lmo lacks 1 of its ", " texts (LBL_CAL).\r\n",
-                           "\r\nhtf/f100.htf is missing.\r\n", "\r\nimg/X100.jpg is missing.\r\n",
-                           "\r\n\r\nTORV runs without them: "})
-    EXPECT_TRUE(told.contains(line)) << line;
-  EXPECT_EQ(told.count(" is missing."), 2);
+  EXPECT_EQ(messages_.messages[0].prompt,
+            "TORV cannot use some of its files in the folder\r\n" + folder_.path() +
+                "\r\n\r\nhtf/f100.htf is damaged.\r\nhtf/f101.htf is damaged.\r\n"
+                "htf/f102.htf is damaged.\r\nhtf/f103.htf is missing.\r\nimg/X100.jpg is "
+                "damaged.\r\n\r\nTORV runs without them: where their texts, formulas or "
+                "pictures belong, it shows nothing.\r\n\r\nPlease install the program again.");
 
+  for (int code : {100, 101, 102, 103}) EXPECT_EQ(report::LoadFormulasHTFC(code), "") << code;
+  EXPECT_FALSE(report::LoadFormulasHTFC(104).isEmpty());
+
+  // The panel keeps the damaged picture's place empty; the case calculates
+  // and its report goes without formulas.
   CloseSplash();
   ASSERT_TRUE(form_);
-  EXPECT_TRUE(F().isVisible());
   ChooseCase(100);
-  // Only what those files held is gone: the Calculate caption, the panel's
-  // second picture and the report's formula text.
-  EXPECT_EQ(F().LblCAL[1]->text(), "");
-  EXPECT_FALSE(F().LblDEL[1]->text().isEmpty());
   EXPECT_TRUE(F().HayFormula[1]);
   EXPECT_FALSE(F().HayFormulaX[1]);
   EXPECT_TRUE(F().ImgFORX[1]->Picture().isNull());
-  EXPECT_EQ(report::LoadFormulasHTFC(100), "");
   F().grab().save(qt_test::BuildFolder() + "/damaged_install_case100.png");
-
   const double* f = Vigas::FactorUnidad;
   FillInputs({{"EI", QString::number(2e7 * f[6])},
               {"L", QString::number(4 * f[1])},
               {"X", QString::number(1 * f[1])},
               {"W0", QString::number(1500 * f[4])}});
   Calculate();
-  EXPECT_EQ(messages_.messages.size(), 1u);
-  EXPECT_TRUE(GraphAndReportOn());
+  ASSERT_TRUE(GraphAndReportOn());
   // 5 w L^4 / 384 EI with w L^4 / EI = 1500 * 256 / 2e7, and w L^2 / 8.
   EXPECT_NEAR(Datos[Slot::Ymax], -5.0 / 384 * 0.0192, 1e-12);
   EXPECT_NEAR(Datos[Slot::Mmax], 1500 * 16 / 8.0, 1e-9);
+  mainwin_test::Click(F().LblINF[1]);
+  ASSERT_EQ(reports_.size(), 1);
+  const QString rex = QString::fromLatin1(qt_test::ReadBytes(reports_[0]));
+  EXPECT_TRUE(rex.contains("&+B" + F().GetL_win("Formulae") + ":&-B&LF" +
+                           F().GetL_win("SubstituteObtain") + ":&LF"))
+      << rex.toStdString();
+  EXPECT_EQ(messages_.messages.size(), 1u);
+}
+
+// A pipe in the manual's place is told at start and never handed to the
+// desktop, nor is one damaged to the byte.
+TEST_F(DamagedInstall, AManualThatIsAPipeOrDamagedIsNotFoundAndNeverOpened) {
+  CopyTheProgram();
+  const QString manual = Path(shell::kManualFile);
+  const QByteArray whole = qt_test::ReadBytes(manual);
+  ASSERT_TRUE(QFile::remove(manual));
+  ASSERT_EQ(mkfifo(QFile::encodeName(manual).constData(), 0600), 0);
+  Start();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].prompt.contains("\nManual_TORV.pdf is not a regular file.\r"));
+  CloseSplash();
+  ASSERT_TRUE(form_);
+  F().mnu_Ayuda_Manual->trigger();
+  ASSERT_EQ(messages_.messages.size(), 2u);
+  EXPECT_EQ(messages_.messages[1].prompt, "The file cannot be found or opened:\r\n" + manual);
+
+  QByteArray damaged = whole;
+  damaged[100] = damaged[100] ^ 1;
+  ASSERT_TRUE(QFile::remove(manual));
+  ASSERT_TRUE(qt_test::WriteBytes(manual, damaged));
+  EXPECT_EQ(platform::InstallProblems({}, {shell::kManualFile}),
+            QStringList{"Manual_TORV.pdf is damaged."});
+  F().mnu_Ayuda_Manual->trigger();
+  ASSERT_EQ(messages_.messages.size(), 3u);
+  EXPECT_EQ(messages_.messages[2].prompt, "The file cannot be found or opened:\r\n" + manual);
+  EXPECT_TRUE(opened_.isEmpty());
+
+  ASSERT_TRUE(qt_test::WriteBytes(manual, whole));
+  EXPECT_TRUE(platform::InstallProblems({}, {shell::kManualFile}).isEmpty());
+  F().mnu_Ayuda_Manual->trigger();
+  EXPECT_EQ(opened_, QStringList{manual});
 }
 
 // As the build lays the program out, nothing is told.

@@ -150,7 +150,7 @@ TEST(LookedUpLanguageKeys, HoldEveryKeyTheCodeAsksForByName) {
   for (const char* prefix : {"KSL", "EUN", "GFV", "EGF", "TAV", "PRD", "INF", "A2R", "TMP", "PLV"})
     looked << platform::LookedUpLanguageKeys(prefix);
   const QStringList ksl = platform::LookedUpLanguageKeys("KSL");
-  for (const char* key : {"MNU_FILE", "HELP_ABOUT", "TV5", "NTC_V2", "TC_V503", "H_TG4"})
+  for (const char* key : {"mnu_File", "Help_About", "TV5", "NTC_V2", "TC_V503", "H_TG4"})
     EXPECT_TRUE(ksl.contains(key)) << key;
   EXPECT_EQ(platform::LookedUpLanguageKeys("TST"), QStringList());
   const QRegularExpression call(R"re((?:GetL_win|PlatformText|ReportMessage|ShowMessage|text))re"
@@ -163,8 +163,8 @@ TEST(LookedUpLanguageKeys, HoldEveryKeyTheCodeAsksForByName) {
       ASSERT_TRUE(f.open(QIODevice::ReadOnly));
       const QString code = QString::fromUtf8(f.readAll());
       for (auto m = call.globalMatch(code); m.hasNext(); ++asked) {
-        const QString key = m.next().captured(1).toUpper();
-        EXPECT_TRUE(looked.contains(key))
+        const QString key = m.next().captured(1);
+        EXPECT_TRUE(looked.contains(key, Qt::CaseInsensitive))
             << key.toStdString() << " in " << f.fileName().toStdString();
       }
     }

@@ -1,11 +1,15 @@
 // The main window's File, Settings and Help commands of the application
 // shell, the check on activation and the settings stored when it closes.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "CalcTestSupport.h"
 #include "mainwin/MainState.h"
@@ -180,33 +184,54 @@ TEST_F(ShellMenuTest, ASettingWhoseFileCannotBeWrittenIsToldOnceWithTheFileAndTh
 }
 
 TEST_F(ShellMenuTest, ManualAndWebPageOpenOrSayWhy) {
+  platform::SetResourceFolder(qt_test::BuiltProgramFolder());
+  const QString manual = qt_test::BuiltProgramFolder() + "/Manual_TORV.pdf";
   EXPECT_TRUE(F().mnu_Ayuda_WEB->isVisible());
   F().mnu_Ayuda_WEB->trigger();
   F().mnu_Ayuda_Manual->trigger();
-  const QString manual = qt_test::SourceRoot() + "/Manual_TORV.pdf";
   EXPECT_EQ(opened_, (QStringList{kWebPage, manual}));
   EXPECT_TRUE(messages_.messages.empty());
 
+  // The manual is there, but nothing opens PDF files.
   openSucceeds_ = false;
   F().mnu_Ayuda_Manual->trigger();
   F().mnu_Ayuda_WEB->trigger();
   ASSERT_EQ(messages_.messages.size(), 2u);
-  EXPECT_EQ(messages_.messages[0].prompt, "The file cannot be found or opened:\r\n" + manual);
+  EXPECT_EQ(messages_.messages[0].prompt,
+            "No program for PDF files was found to show the manual. Open it with a PDF reader "
+            "of your choice; it is the file\r\n" +
+                manual);
   EXPECT_EQ(messages_.messages[0].icon, platform::MsgIcon::None);
   EXPECT_EQ(messages_.messages[0].title, "TORV");
   EXPECT_EQ(messages_.messages[1].prompt, "Sorry, cannot connect.\r\n" + kWebPage);
   EXPECT_EQ(messages_.messages[1].icon, platform::MsgIcon::Exclamation);
+}
 
-  // The manual is there, but nothing opens PDF files.
-  platform::SetResourceFolder(qt_test::BuiltProgramFolder());
-  const QString built = qt_test::BuiltProgramFolder() + "/Manual_TORV.pdf";
-  ASSERT_TRUE(QFileInfo(built).isFile());
-  F().mnu_Ayuda_Manual->trigger();
-  ASSERT_EQ(messages_.messages.size(), 3u);
-  EXPECT_EQ(messages_.messages[2].prompt,
-            "No program for PDF files was found to show the manual. Open it with a PDF reader "
-            "of your choice; it is the file\r\n" +
-                built);
+// What stands in the manual's place and is no document is never handed to
+// the desktop, which would wait on a pipe or read a device without end.
+TEST_F(ShellMenuTest, AManualThatIsNoDocumentIsNotFoundAndNeverHandedOn) {
+  QTemporaryDir program;
+  platform::SetResourceFolder(program.path());
+  const QString manual = program.path() + "/Manual_TORV.pdf";
+  const QByteArray name = QFile::encodeName(manual);
+  const std::function<bool()> standIns[] = {
+      [] { return true; },  // none at all
+      [&] { return qt_test::WriteBytes(manual, ""); },
+      [&] { return QDir().mkdir(manual); },
+      [&] { return mkfifo(name.constData(), 0600) == 0; },
+      [&] { return QFile::link("/dev/zero", manual); },
+  };
+  for (const auto& make : standIns) {
+    ASSERT_TRUE(make());
+    F().mnu_Ayuda_Manual->trigger();
+    ASSERT_EQ(messages_.messages.size(), 1u);
+    EXPECT_EQ(messages_.messages[0].prompt, "The file cannot be found or opened:\r\n" + manual);
+    EXPECT_EQ(messages_.messages[0].icon, platform::MsgIcon::None);
+    messages_.messages.clear();
+    QFile::remove(manual);
+    QDir().rmdir(manual);
+  }
+  EXPECT_TRUE(opened_.isEmpty());
 }
 
 TEST_F(ShellMenuTest, WithoutAddressesTheHelpMenuOffersNoWebPageAndNeverAsksOnline) {

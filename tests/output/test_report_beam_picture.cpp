@@ -1,11 +1,13 @@
 // The report's beam picture h<code>.jpg: the viewer looks beside the report
 // first, then beside the program, where the build draws one for every case.
+#include <QCryptographicHash>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "ReportTestSupport.h"
 #include "output/ReportViewer.h"
+#include "platform/InstallCheck.h"
 
 using namespace report_test;
 
@@ -60,6 +62,41 @@ TEST_F(ReportFilesTest, BeamPictureComesFromTheReportFolderThenTheProgramFolder)
   EXPECT_GT(PixelsNear(viewer.Pages()->PageImage(0), blue), area);
   EXPECT_LT(PixelsNear(viewer.Pages()->PageImage(0), red), 100);
   EXPECT_TRUE(messages.messages.empty());
+}
+
+// The viewer checks its texts and the beam picture its report shows against
+// the list the build wrote: a picture cut in half is told, and not drawn.
+TEST_F(ReportFilesTest, ABeamPictureCutInHalfIsToldAndNotDrawn) {
+  const QString program = temp_.path() + "/program";
+  const QString rex = temp_.path() + "/reports/restemp123457.rex";
+  const QString plv = "lang/ENG_WIN_PLV.lmo";
+  const QColor red(220, 20, 20);
+  ASSERT_TRUE(qt_test::WriteBytes(program + "/" + plv,
+                                  qt_test::ReadBytes(qt_test::SourceRoot() + "/" + plv)));
+  WriteSolidJpeg(program + "/h305.jpg", red);
+  QByteArray list = "# size sha256 path\n";
+  for (const QString& name : {plv, QString("h305.jpg")}) {
+    const QByteArray bytes = qt_test::ReadBytes(program + "/" + name);
+    list += QByteArray::number(bytes.size()) + " " +
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + " " +
+            name.toUtf8() + "\n";
+  }
+  ASSERT_TRUE(qt_test::WriteBytes(program + "/" + platform::kShippedFileList, list));
+  ASSERT_TRUE(qt_test::WriteBytes(
+      rex, ReportFileBytes(".", "&SP=5:#IMG('h305.jpg'DXmm=81:DYmm=38.25:#IMG)&LF", "", "", "")));
+  platform::SetResourceFolder(program);
+  const auto whole = StartPlomview({"plomview", rex});
+  ASSERT_NE(whole, nullptr);
+  EXPECT_GT(PixelsNear(whole->Pages()->PageImage(0), red), 250 * 120);
+  EXPECT_TRUE(messages.messages.empty());
+
+  ASSERT_TRUE(QFile::resize(program + "/h305.jpg", QFileInfo(program + "/h305.jpg").size() / 2));
+  const auto cut = StartPlomview({"plomview", rex});
+  ASSERT_NE(cut, nullptr);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].prompt.contains("\r\n\r\nh305.jpg is damaged.\r\n\r\n"))
+      << messages.messages[0].prompt.toStdString();
+  EXPECT_LT(PixelsNear(cut->Pages()->PageImage(0), red), 100);
 }
 
 // A real report of case 100 from the program folder the build made: the beam

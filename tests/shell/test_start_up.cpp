@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "ShellTestSupport.h"
+#include "platform/InstallCheck.h"
 #include "shell/FormSplash.h"
 
 using shell_test::ShellTest;
@@ -25,13 +26,18 @@ class StartUpTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  // A program folder of its own with a copy of the shipped language files.
-  QString CopyOfTheProgram() {
+  // A program folder of its own with a copy of the shipped language files
+  // and of the list the build wrote of them.
+  QString CopyOfTheProgram(bool withList = true) {
     const QString lang = program_.path() + "/lang";
     QDir().mkpath(lang);
     const QDir shipped(qt_test::SourceRoot() + "/lang");
     for (const QString& name : shipped.entryList({"*.lmo"}, QDir::Files))
       EXPECT_TRUE(QFile::copy(shipped.filePath(name), lang + "/" + name));
+    if (withList) {
+      EXPECT_TRUE(QFile::copy(qt_test::BuiltProgramFolder() + "/" + platform::kShippedFileList,
+                              program_.path() + "/" + platform::kShippedFileList));
+    }
     platform::SetResourceFolder(program_.path());
     return lang;
   }
@@ -58,7 +64,10 @@ TEST_F(StartUpTest, WithoutItsLanguageFolderTheProgramSaysSoAndStarts) {
   ASSERT_EQ(messages_->messages.size(), 1u);
   const platform::Message& m = messages_->messages[0];
   EXPECT_EQ(m.prompt, "TORV cannot use some of its files in the folder\r\n" + program_.path() +
-                          "\r\n\r\nThe folder lang is missing.\r\n\r\nTORV runs without them: "
+                          "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is "
+                          "missing: damaged files cannot be told from whole ones, and those that "
+                          "are there are used as they are.\r\nThe folder lang is missing."
+                          "\r\n\r\nTORV runs without them: "
                           "where their texts, formulas or pictures belong, it shows "
                           "nothing.\r\n\r\nPlease install the program again.");
   EXPECT_EQ(m.title, "TORV");
@@ -68,8 +77,10 @@ TEST_F(StartUpTest, WithoutItsLanguageFolderTheProgramSaysSoAndStarts) {
   EXPECT_EQ(mainWindowShown_, 1);
 }
 
+// Without the list, files are judged by what they look like; the keys a file
+// lacks are named as the code and the shipped file write them.
 TEST_F(StartUpTest, EveryDamagedFileIsNamedInOneMessage) {
-  const QString lang = CopyOfTheProgram();
+  const QString lang = CopyOfTheProgram(false);
   ASSERT_TRUE(QFile::remove(lang + "/ENG_WIN_TAV.lmo"));
   // A pipe would hang the reading; an absurdly large file stall it.
   ASSERT_TRUE(QFile::remove(lang + "/ENG_WIN_KSL.lmo"));
@@ -91,8 +102,10 @@ TEST_F(StartUpTest, EveryDamagedFileIsNamedInOneMessage) {
   ASSERT_EQ(messages_->messages.size(), 1u);
   EXPECT_EQ(messages_->messages[0].prompt,
             "TORV cannot use some of its files in the folder\r\n" + root +
-                "\r\n\r\nlang/ENG_WIN_KSL.lmo is not a regular file.\r\n"
-                "lang/ENG_WIN_EUN.lmo lacks 5 of its 10 texts (MOMENT, FLEXRIG, BUT_OK and 2 "
+                "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing: "
+                "damaged files cannot be told from whole ones, and those that are there are "
+                "used as they are.\r\nlang/ENG_WIN_KSL.lmo is not a regular file.\r\n"
+                "lang/ENG_WIN_EUN.lmo lacks 5 of its 10 texts (Moment, FlexRig, But_OK and 2 "
                 "more).\r\nlang/ENG_WIN_GFV.lmo is larger than 1048576 bytes.\r\n"
                 "lang/ENG_WIN_EGF.lmo holds no valid entries.\r\n"
                 "lang/ENG_WIN_TAV.lmo is missing.\r\n"
@@ -117,6 +130,21 @@ TEST_F(StartUpTest, WithItsFilesInPlaceTheSplashComesUp) {
   Vigas::Main([this] { ++mainWindowShown_; });
   EXPECT_TRUE(messages_->messages.empty());
   EXPECT_TRUE(SplashShown());
+}
+
+// Without the list the files are used as they are, and the user is told.
+TEST_F(StartUpTest, WithoutTheListOfItsFilesTheProgramSaysWhatThatCosts) {
+  CopyOfTheProgram(false);
+  Vigas::Main([this] { ++mainWindowShown_; });
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  EXPECT_EQ(messages_->messages[0].prompt,
+            "TORV cannot use some of its files in the folder\r\n" + program_.path() +
+                "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing: "
+                "damaged files cannot be told from whole ones, and those that are there are "
+                "used as they are.\r\n\r\nTORV runs without them: it shows all its files, "
+                "but one that is damaged may show something wrong.\r\n\r\nPlease install the "
+                "program again.");
+  EXPECT_EQ(platform::LanguageTable(QStringLiteral("KSL")).GetL_win("mnu_File"), "&File");
 }
 
 TEST_F(StartUpTest, ALanguageFileIsReadOnceNotAtEveryLookup) {

@@ -277,29 +277,37 @@ TEST_F(UpdateCheckTest, AutomaticCheckWaitsForThePeriod) {
   }
 }
 
-TEST_F(UpdateCheckTest, ALastCheckThatCannotBeReadOrLiesAheadCountsAsNever) {
+TEST_F(UpdateCheckTest, ALastCheckThatCannotBeReadCountsAsNever) {
   server_.Reply("TORV_VER=1.11.0;");
   Store("CheckUPDATE", "PERIOD", "30");
-  const double now = Actualizacion::DateSerialNow();
-  const QString never[] = {"",
-                           "abc",
-                           "46000x",
-                           "nan",
-                           "inf",
-                           "1e400",
-                           Actualizacion::DateSerialText(now + 2),  // the clock was set back
-                           Actualizacion::DateSerialText(now + 400)};
-  for (const QString& last : never) {
+  for (const char* last : {"", "abc", "46000x", "nan", "inf", "1e400", "-3"}) {
     Store("CheckUPDATE", "LAST_OLCON", last);
-    EXPECT_EQ(AjustesUsuario::UltimaConexion(now), 0) << last.toStdString();
+    EXPECT_EQ(AjustesUsuario::UltimaConexion(), 0) << last;
     const int before = server_.requests.size();
-    EXPECT_EQ(RunCheckToEnd(false).outcome, CheckOutcome::UpToDate) << last.toStdString();
-    EXPECT_EQ(server_.requests.size() - before, 1) << last.toStdString();
+    EXPECT_EQ(RunCheckToEnd(false).outcome, CheckOutcome::UpToDate) << last;
+    EXPECT_EQ(server_.requests.size() - before, 1) << last;
   }
   // A readable time in the past is kept, blanks around it allowed.
+  const double now = Actualizacion::DateSerialNow();
   Store("CheckUPDATE", "LAST_OLCON", " " + Actualizacion::DateSerialText(now - 1) + " ");
-  EXPECT_NEAR(AjustesUsuario::UltimaConexion(now), now - 1, 1e-6);
+  EXPECT_NEAR(AjustesUsuario::UltimaConexion(), now - 1, 1e-6);
   EXPECT_EQ(RunCheckToEnd(false).outcome, CheckOutcome::NotDue);
+}
+
+// The clock was set back: no automatic check until it passes the last one
+// plus the period, while Check now asks at once and starts the period anew.
+TEST_F(UpdateCheckTest, ALastCheckAheadOfTheClockStopsAutomaticChecks) {
+  server_.Reply("TORV_VER=1.11.0;");
+  Store("CheckUPDATE", "PERIOD", "1");
+  const double now = Actualizacion::DateSerialNow();
+  for (const double ahead : {0.5, 2.0, 400.0}) {
+    Store("CheckUPDATE", "LAST_OLCON", Actualizacion::DateSerialText(now + ahead));
+    EXPECT_EQ(RunCheckToEnd(false).outcome, CheckOutcome::NotDue) << ahead;
+  }
+  EXPECT_EQ(server_.requests.size(), 0);
+  EXPECT_EQ(RunCheckToEnd(true).outcome, CheckOutcome::UpToDate);
+  EXPECT_EQ(server_.requests.size(), 1);
+  EXPECT_NEAR(Setting("CheckUPDATE", "LAST_OLCON").toDouble(), now, 0.01);
 }
 
 TEST_F(UpdateCheckTest, WithoutAnUpdateAddressNothingIsEverAsked) {
