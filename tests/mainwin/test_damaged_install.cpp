@@ -17,6 +17,7 @@
 #include "platform/TempFolder.h"
 #include "shell/AppInfo.h"
 #include "shell/FormSplash.h"
+#include "shell/StartupState.h"
 #include "shell/VigasMain.h"
 
 using mainwin_test::CalcTest;
@@ -42,6 +43,9 @@ class DamagedInstall : public CalcTest {
     });
   }
   void TearDown() override {
+    // Start() left a shower that knows this test's window: a later test's
+    // splash or About must not reach it.
+    Vigas::SetMainWindowShower(nullptr);
     platform::SetShellOpener(nullptr);
     platform::SetProgramStarter(starter_);
     platform::SetCarpetaTemp(QString());
