@@ -166,12 +166,10 @@ TEST_F(CaseRowsTest, CtrlPageAndCtrlTabMoveBetweenTabsAndKeepTheCasesAndTheirVal
   Enter(0, "3e7");
   Enter(1, "6");
   const auto unchanged = [this] {
-    EXPECT_EQ(Vigas::CasoCarga[1], 3);
-    EXPECT_EQ(Vigas::CasoCarga[2], 3);
-    EXPECT_EQ(Text(0, 1), "3e7");
-    EXPECT_EQ(Text(1, 1), "6");
-    EXPECT_EQ(Text(0, 2), "2e7");
-    EXPECT_EQ(Text(2, 2), "800");
+    EXPECT_EQ(Vigas::CasoCarga[1], 3);  // case 103
+    EXPECT_EQ(Vigas::CasoCarga[2], 3);  // case 203
+    EXPECT_EQ(QStringList({Text(0, 1), Text(1, 1), Text(0, 2), Text(2, 2)}),
+              QStringList({"3e7", "6", "2e7", "800"}));
   };
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
