@@ -14,9 +14,11 @@ class QPainter;
 namespace formulas {
 
 // Largest picture the formula panel shows under the beam picture at the
-// default window size.
+// main window's start size, 1040 x 734 with its frame, also under a title
+// bar of 44 pixels: the panel is then 595 pixels high, and the beam picture
+// (217) and the gap below it (10) leave less than 368.
 constexpr int kPictureMaxWidth = 460;
-constexpr int kPictureMaxHeight = 430;
+constexpr int kPictureMaxHeight = 367;
 
 // The picture, no wider than kPictureMaxWidth: short formulas share a line
 // in two columns, long ones go on to the next line after a plus or minus.

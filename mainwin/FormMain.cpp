@@ -52,6 +52,7 @@ FormMain::FormMain() {
   setCentralWidget(surface_);
   surface_->installEventFilter(this);
   CreateMenus();
+  CreateTabKeys();
   CreateControls();
   Form_Load();
 }
@@ -173,6 +174,7 @@ void FormMain::CreateTabPage(int i) {
 
   List1[i] = new platform::ListBox(page);
   connect(List1[i], &QListWidget::currentRowChanged, this, [this, i](int) { List1_Click(i); });
+  connect(List1[i], &QListWidget::clicked, this, [this, i] { List1_RowClicked(i); });
 
   LblMainTIT[i] = new platform::Label(page);
   LblMainTIT[i]->SetForeColor(QColor(0, 0, 128));

@@ -78,7 +78,12 @@ class FormMain : public QMainWindow, private mainwin::RowsView {
   void LblMENU_Click(int Index);
   void LblMENU_MouseDown(int Index, int Button);
   void LblMENU_MouseUp(int Index, int Button);
+  // The tab `step` places after the current one (-1 the one before), chosen
+  // as by its caption; past the last tab comes the first, and back.
+  void ChooseNeighbourTab(int step);
   void List1_Click(int Index);
+  // A click on a row of tab Index's case list, the chosen row too.
+  void List1_RowClicked(int Index);
   void LblCAL_Click(int Index);
   void LblDEL_Click(int Index);
   void LblGRA_Click(int Index);
@@ -222,6 +227,8 @@ class FormMain : public QMainWindow, private mainwin::RowsView {
   void CreateControls();
   void CreateTabPage(int i);
   void CreateMenus();
+  // Ctrl+Page Up/Down and Ctrl+(Shift+)Tab: the tab before or after.
+  void CreateTabKeys();
   void ApplyStartingLayout();
   void ReadStartupSettings();
   void LayoutPage(int i, double W, double H);

@@ -1,6 +1,9 @@
 // Choosing a support-type tab and a load case, setting up the case's rows,
 // and the Clear action.
 #include <QColor>
+#include <QKeySequence>
+#include <QShortcut>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Vigas.h"
@@ -23,6 +26,32 @@ void FormMain::LblMENU_Click(int Index) {
   PosicionaIOControls();
   // The keyboard goes on where the tab's work starts, as after a click.
   List1[Index]->setFocus();
+}
+
+// As in tabbed desktop windows, from wherever the focus is in the window;
+// the window takes these keys before the case list or a box sees them, so
+// they never move to another case (which would clear the tab's boxes).
+void FormMain::CreateTabKeys() {
+  const auto tabKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, step] { ChooseNeighbourTab(step); });
+  };
+  tabKeys({QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1);
+  // Shift+Tab reaches the program as Backtab with Shift held.
+  tabKeys({QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+          -1);
+}
+
+void FormMain::ChooseNeighbourTab(int step) {
+  const int t = Vigas::TipoViga;
+  if (t < 1 || t > kTabs)
+    LblMENU_Click(step > 0 ? 1 : kTabs);
+  else
+    LblMENU_Click((t - 1 + step % kTabs + kTabs) % kTabs + 1);
 }
 
 void FormMain::LblMENU_MouseDown(int Index, int) {
@@ -83,6 +112,12 @@ void FormMain::List1_Click(int Index) {
   // key chooses the next case; a click goes on to the first box, as Clear
   // does. Either way the focus never rests on a button or a hidden box.
   if (!List1[Index]->ChoosingWithKeys()) FocusFirstBox(t);
+}
+
+// A click on the case already chosen changes nothing, yet goes on to the
+// first box as a click on another case does.
+void FormMain::List1_RowClicked(int Index) {
+  if (Index == Vigas::TipoViga && Vigas::CasoCarga[Index] >= 0) FocusFirstBox(Index);
 }
 
 void FormMain::SetTabOrder(int t) {

@@ -450,8 +450,15 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
 }
 
 // From no chosen row the view would take every key to the first row: End
-// and PageDown go where they would have gone from the first row.
+// and PageDown go where they would have gone from the first row. Ctrl with a
+// Page key moves between the tabs of a window, never through the rows: it
+// goes on to the window.
 void ListBox::keyPressEvent(QKeyEvent* e) {
+  if ((e->modifiers() & Qt::ControlModifier) &&
+      (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown)) {
+    e->ignore();
+    return;
+  }
   const QScopedValueRollback<bool> keys(choosingWithKeys_, true);
   const int last = count() - 1;
   if (currentRow() < 0 && last >= 0 && e->modifiers() == Qt::NoModifier) {

@@ -55,7 +55,8 @@ TEST_F(FormulaPictureTest, WhatCannotFitIsRefusedWithTheReason) {
   std::string tall;
   for (int k = 0; k < 12; ++k) tall += Interval("a");
   EXPECT_TRUE(Picture(OneCase(tall)).isNull());
-  EXPECT_TRUE(error_.contains("more than 430")) << error_.toStdString();
+  EXPECT_TRUE(error_.contains(QStringLiteral("more than %1").arg(formulas::kPictureMaxHeight)))
+      << error_.toStdString();
 }
 
 // "(x - a)^4)/(24" as case 303 shows it: the bracket that closes after the

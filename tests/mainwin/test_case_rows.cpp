@@ -1,6 +1,7 @@
 // Choosing tabs and cases: the rows every case sets up against the reviewed
-// table, the extra input rows of 104 and 112, tabs keeping their work, and
-// Clear.
+// table, the extra input rows of 104 and 112, tabs keeping their work, the
+// keys between tabs, and Clear.
+#include <QTest>
 #include <cstring>
 
 #include "CalcTestSupport.h"
@@ -139,9 +140,74 @@ TEST_F(CaseRowsTest, KeysWalkTheCaseListAndAClickGoesOnToTheFirstBox) {
   ASSERT_EQ(QApplication::focusWidget(), Box(0));
   TypeText(QApplication::focusWidget(), "12");
   EXPECT_EQ(Text(0), "12");
+  // A click on the case already chosen goes on to the first box too, and
+  // keeps what was typed.
+  list->setFocus();
+  SendMouse(list->viewport(), QEvent::MouseButtonPress, onRow, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(list->viewport(), QEvent::MouseButtonRelease, onRow, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Vigas::CasoCarga[2], 1);
+  EXPECT_EQ(QApplication::focusWidget(), Box(0));
+  EXPECT_EQ(Text(0), "12");
 
   ChooseTab(4);
   EXPECT_EQ(QApplication::focusWidget(), F().List1[4]);
+}
+
+// Ctrl+Page Down and Ctrl+Tab go to the next tab, Ctrl+Page Up and
+// Ctrl+Shift+Tab to the one before, from a case list, a box or a button, and
+// round from the last tab to the first; each tab keeps its case and what was
+// typed in it. The keys go through the window's shortcuts, as a keyboard's do.
+TEST_F(CaseRowsTest, CtrlPageAndCtrlTabMoveBetweenTabsAndKeepTheCasesAndTheirValues) {
+  if (!qt_test::ShowActive(&F())) GTEST_SKIP() << "no window takes the focus here";
+  ChooseCase(203);
+  Enter(0, "2e7");
+  Enter(2, "800");
+  ChooseCase(103);
+  Enter(0, "3e7");
+  Enter(1, "6");
+  const auto unchanged = [this] {
+    EXPECT_EQ(Vigas::CasoCarga[1], 3);  // case 103
+    EXPECT_EQ(Vigas::CasoCarga[2], 3);  // case 203
+    EXPECT_EQ(QStringList({Text(0, 1), Text(1, 1), Text(0, 2), Text(2, 2)}),
+              QStringList({"3e7", "6", "2e7", "800"}));
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  struct Step {
+    QWidget* from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int tab;
+  };
+  const Step steps[] = {{F().List1[1], Qt::Key_PageDown, ctrl, 2},
+                        {F().List1[2], Qt::Key_PageUp, ctrl, 1},
+                        {Box(0, 1), Qt::Key_Tab, ctrl, 2},
+                        {Box(2, 2), Qt::Key_Backtab, ctrlShift, 1},
+                        {Box(1, 1), Qt::Key_PageDown, ctrl, 2},
+                        {Box(0, 2), Qt::Key_Tab, ctrlShift, 1},
+                        {F().LblCAL[1], Qt::Key_PageUp, ctrl, 5},
+                        {F().List1[5], Qt::Key_Tab, ctrl, 1},
+                        {F().LblDEL[1], Qt::Key_Backtab, ctrlShift, 5},
+                        {F().List1[5], Qt::Key_PageDown, ctrl, 1}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message()
+                 << s.from->metaObject()->className() << " " << s.key << " to " << s.tab);
+    s.from->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), s.from);
+    QTest::keyClick(s.from, s.key, s.modifiers);
+    EXPECT_EQ(Vigas::TipoViga, s.tab);
+    EXPECT_TRUE(F().PicTASK[s.tab]->Visible());
+    EXPECT_TRUE(F().mnu_TIPO_CAL[s.tab]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), F().List1[s.tab]);
+    unchanged();
+  }
+  EXPECT_TRUE(messages_.messages.empty());  // no button was pressed
+
+  // A case list that hears Ctrl+Page Down itself moves no row either.
+  ChooseTab(2);
+  qt_test::Key(F().List1[2], Qt::Key_PageDown, QString(), Qt::ControlModifier);
+  qt_test::Key(F().List1[2], Qt::Key_PageUp, QString(), Qt::ControlModifier);
+  unchanged();
 }
 
 TEST_F(CaseRowsTest, NineInputRowsComeAndGoWithTheirCases) {

@@ -223,8 +223,11 @@ TEST_F(ManualTest, ExplainsEverySymbolTheFormulasUse) {
   const QString text = QString::fromUtf8(RunTool("pdftotext", {"-layout", Manual(), "-"}));
   const qsizetype start = text.lastIndexOf("Symbols in the formulas");  // not the contents
   ASSERT_GE(start, 0);
+  // The table may run on over a page break; the cases follow it.
+  const qsizetype end = text.indexOf("Case 100:", start);
+  ASSERT_GT(end, start);
   QSet<QString> explained;  // the first column: "MA, MB"
-  for (const QString& line : text.mid(start, text.indexOf('\f', start) - start).split('\n'))
+  for (const QString& line : text.mid(start, end - start).split('\n'))
     for (const QString& s : line.trimmed().section(QRegularExpression("\\s{2,}"), 0, 0).split(", "))
       explained.insert(s);
   for (const auto& c : formula_check::ReadAllSources()) {
