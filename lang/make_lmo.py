@@ -129,9 +129,6 @@ KSL_MESSAGES = [
      "The value typed for %1 is a number too large to compute with: \"%2\". "
      "Type a smaller value."),
     ("FileNotFoundOpen", "The file cannot be found or opened:"),
-    ("NoPdfProgram",
-     "No program for PDF files was found to show the manual. Open it with a "
-     "PDF reader of your choice; it is the file"),
     ("No_updates", "You have the latest version of TORV: there is no update."),
     ("Update_Failed", "The check for updates could not be made:"),
     ("Update_NoAddress",

@@ -79,15 +79,21 @@ void FormMain::mnu_Config_SepaDec_PTO_Click() {
 
 void FormMain::mnu_Ayuda_Manual_Click() {
   const QString path = platform::ShippedFilePath(shell::kManualFile);
+  const QString told = GetL_win(QStringLiteral("FileNotFoundOpen")) + QStringLiteral("\r\n") + path;
+  const auto notOpened = [told] {
+    platform::MsgBox(told, shell::kProgramName, platform::MsgIcon::None);
+  };
   // A damaged manual counts as missing: the desktop would open a broken
   // document, or wait on a pipe, or read a device without end.
-  const bool there = platform::ShippedFileReady(shell::kManualFile);
-  if (there && platform::ShellOpen(path)) return;
-  // The manual is there but the desktop has nothing to open it with: saying
-  // it cannot be found would send the user looking for the wrong thing.
-  const QString why = there ? QStringLiteral("NoPdfProgram") : QStringLiteral("FileNotFoundOpen");
-  platform::MsgBox(GetL_win(why) + QStringLiteral("\r\n") + path, shell::kProgramName,
-                   platform::MsgIcon::None);
+  if (!platform::ShippedFileReady(shell::kManualFile)) {
+    notOpened();
+    return;
+  }
+  // The answer comes when the opener has found a viewer or given up; the
+  // window keeps working meanwhile. Asked again before that, the manual is
+  // opened again: an opener may run as long as the viewer it started, so one
+  // still running says nothing about whether the manual is on screen.
+  platform::ShellOpen(path, notOpened);
 }
 
 void FormMain::mnu_Ayuda_WEB_Click() {

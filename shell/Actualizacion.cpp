@@ -247,9 +247,10 @@ void Reset() {
 }
 
 void AbrirURL(const QString& URL) {
-  if (!platform::ShellOpen(URL))
+  platform::ShellOpen(URL, [URL] {
     platform::MsgBox(QStringLiteral("Sorry, cannot connect.\r\n") + URL, shell::kProgramName,
                      platform::MsgIcon::Exclamation);
+  });
 }
 
 }  // namespace Actualizacion

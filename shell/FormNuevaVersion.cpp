@@ -154,18 +154,21 @@ void FormNuevaVersion::SetLanguage_VER() {
 }
 
 void FormNuevaVersion::OpenDownloadAddress(bool letEventsRun) {
-  if (letEventsRun) QCoreApplication::processEvents();
-  const bool opened = IsWebAddress(Actualizacion::URLActualizacion) &&
-                      platform::ShellOpen(Actualizacion::URLActualizacion);
-  if (letEventsRun) QCoreApplication::processEvents();
   // The home page is named as the place to go instead; a program built
-  // without one names the download address.
-  if (!opened) {
-    const QString page = shell::Addresses().homePage;
-    platform::MsgBox(QStringLiteral("Sorry, cannot connect.\r\n") +
-                         (page.isEmpty() ? Actualizacion::URLActualizacion : page),
-                     shell::kProgramName, platform::MsgIcon::Exclamation);
-  }
+  // without one names the download address. An opener that fails after the
+  // window has closed still says so.
+  const QString page = shell::Addresses().homePage;
+  const QString told = QStringLiteral("Sorry, cannot connect.\r\n") +
+                       (page.isEmpty() ? Actualizacion::URLActualizacion : page);
+  const auto cannotConnect = [told] {
+    platform::MsgBox(told, shell::kProgramName, platform::MsgIcon::Exclamation);
+  };
+  if (letEventsRun) QCoreApplication::processEvents();
+  if (IsWebAddress(Actualizacion::URLActualizacion))
+    platform::ShellOpen(Actualizacion::URLActualizacion, cannotConnect);
+  else
+    cannotConnect();
+  if (letEventsRun) QCoreApplication::processEvents();
   close();
 }
 

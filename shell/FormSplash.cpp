@@ -175,15 +175,17 @@ void FormSplash::Form_Unload() {
 
 void FormSplash::LblWEB_Click() {
   const QString page = shell::Addresses().homePage;
-  if (!platform::ShellOpen(page))
+  platform::ShellOpen(page, [page] {
     platform::MsgBox(QStringLiteral("Sorry, cannot connect.\r\n") + page, shell::kProgramName,
                      platform::MsgIcon::Exclamation);
+  });
 }
 
 void FormSplash::LlblMAIL_Click() {
-  if (!platform::ShellOpen(QStringLiteral("mailto:") + shell::Addresses().contactMail))
+  platform::ShellOpen(QStringLiteral("mailto:") + shell::Addresses().contactMail, [] {
     platform::MsgBox(QStringLiteral("Sorry, cannot found your email client application."),
                      shell::kProgramName, platform::MsgIcon::Exclamation);
+  });
 }
 
 void FormSplash::changeEvent(QEvent* event) {

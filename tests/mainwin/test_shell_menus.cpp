@@ -1,12 +1,15 @@
 // The main window's File, Settings and Help commands of the application
 // shell, the check on activation and the settings stored when it closes.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -24,6 +27,7 @@
 #include "shell/FormSplash.h"
 #include "shell/LocalHttpServer.h"
 #include "shell/VigasMain.h"
+#include "support/StubOpener.h"
 
 using mainwin_test::CalcTest;
 
@@ -192,19 +196,87 @@ TEST_F(ShellMenuTest, ManualAndWebPageOpenOrSayWhy) {
   EXPECT_EQ(opened_, (QStringList{kWebPage, manual}));
   EXPECT_TRUE(messages_.messages.empty());
 
-  // The manual is there, but nothing opens PDF files.
+  // The manual is there, but it cannot be opened.
   openSucceeds_ = false;
   F().mnu_Ayuda_Manual->trigger();
   F().mnu_Ayuda_WEB->trigger();
   ASSERT_EQ(messages_.messages.size(), 2u);
-  EXPECT_EQ(messages_.messages[0].prompt,
-            "No program for PDF files was found to show the manual. Open it with a PDF reader "
-            "of your choice; it is the file\r\n" +
-                manual);
+  EXPECT_EQ(messages_.messages[0].prompt, "The file cannot be found or opened:\r\n" + manual);
   EXPECT_EQ(messages_.messages[0].icon, platform::MsgIcon::None);
   EXPECT_EQ(messages_.messages[0].title, "TORV");
   EXPECT_EQ(messages_.messages[1].prompt, "Sorry, cannot connect.\r\n" + kWebPage);
   EXPECT_EQ(messages_.messages[1].icon, platform::MsgIcon::Exclamation);
+}
+
+// The desktop's opener answers after Help > Manual has returned: the window
+// goes on meanwhile, and an opener that cannot start or ends with an error
+// (it found no program for PDF files) is told when it has ended. So is the
+// web page's.
+TEST_F(ShellMenuTest, AManualTheOpenerCannotOpenIsToldWhenItHasEnded) {
+  qt_test::StubOpener stub;
+  ASSERT_TRUE(stub.Valid());
+  platform::SetShellOpener(nullptr);
+  platform::SetResourceFolder(qt_test::BuiltProgramFolder());
+  const QString manual = qt_test::BuiltProgramFolder() + "/Manual_TORV.pdf";
+  const QString told = "The file cannot be found or opened:\r\n" + manual;
+  ASSERT_TRUE(stub.Write("echo 'No applications found for mimetype: application/pdf' >&2\nexit 4"));
+  F().mnu_Ayuda_Manual->trigger();
+  const QList<QProcess*> openers = platform::WatchedOpeners();
+  ASSERT_EQ(openers.size(), 1);
+  EXPECT_EQ(openers[0]->arguments(), QStringList{manual});
+  EXPECT_TRUE(messages_.messages.empty());
+  qt_test::StubOpener::WaitForEnd(openers[0]);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].prompt, told);
+  EXPECT_EQ(messages_.messages[0].icon, platform::MsgIcon::None);
+  EXPECT_EQ(messages_.messages[0].title, "TORV");
+  messages_.messages.clear();
+
+  // The web page goes the same way, with its own message.
+  ASSERT_TRUE(stub.Write("exit 3"));
+  F().mnu_Ayuda_WEB->trigger();
+  EXPECT_TRUE(messages_.messages.empty());
+  qt_test::StubOpener::WaitForAll();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].prompt, "Sorry, cannot connect.\r\n" + kWebPage);
+  messages_.messages.clear();
+  qt_test::ProcessEvents();
+
+  // No opener at all: told at once.
+  stub.Remove();
+  F().mnu_Ayuda_Manual->trigger();
+  EXPECT_TRUE(platform::WatchedOpeners().isEmpty());
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].prompt, told);
+}
+
+// An opener that ends well, or is still running (it may hold on while the
+// viewer it started is open), has opened the manual. Asked again meanwhile,
+// the manual is opened again, each opener watched on its own.
+TEST_F(ShellMenuTest, AManualTheOpenerTakesIsNotToldAndEachAskOpensIt) {
+  qt_test::StubOpener stub;
+  ASSERT_TRUE(stub.Valid());
+  platform::SetShellOpener(nullptr);
+  platform::SetResourceFolder(qt_test::BuiltProgramFolder());
+  // Each opener holds on until the test gives it a line, then ends well.
+  const QString go = stub.Folder() + "/go";
+  ASSERT_EQ(mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+  const int line = ::open(QFile::encodeName(go).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(line, 0);
+  ASSERT_TRUE(stub.Write("read line < \"${0%/*}/go\""));
+  F().mnu_Ayuda_Manual->trigger();
+  qt_test::ProcessEvents();
+  F().mnu_Ayuda_Manual->trigger();
+  qt_test::ProcessEvents();
+  const QList<QProcess*> openers = platform::WatchedOpeners();
+  ASSERT_EQ(openers.size(), 2);
+  for (QProcess* opener : openers) EXPECT_NE(opener->state(), QProcess::NotRunning);
+  EXPECT_EQ(::write(line, "go\ngo\n", 6), 6);
+  qt_test::StubOpener::WaitForAll();
+  ::close(line);
+  qt_test::ProcessEvents();
+  EXPECT_TRUE(platform::WatchedOpeners().isEmpty());  // nothing left per ask
+  EXPECT_TRUE(messages_.messages.empty());
 }
 
 // What stands in the manual's place and is no document is never handed to

@@ -3,10 +3,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 
 #include "ShellTestSupport.h"
 #include "platform/Controls.h"
 #include "shell/FormNuevaVersion.h"
+#include "support/StubOpener.h"
 
 using shell_test::ShellTest;
 
@@ -61,6 +63,28 @@ TEST_F(NewVersionTest, OkAndTheAddressOpenTheDownloadAndClose) {
   EXPECT_FALSE(w.isVisible());
   ASSERT_EQ(messages_->messages.size(), 1u);
   EXPECT_EQ(messages_->messages[0].prompt, "Sorry, cannot connect.\r\n" + shell_test::kHomePage);
+}
+
+// The browser's opener may give up after the window has closed: the failure
+// is still told.
+TEST_F(NewVersionTest, AnOpenerThatFailsAfterTheWindowHasClosedIsTold) {
+  qt_test::StubOpener stub;
+  ASSERT_TRUE(stub.Valid());
+  ASSERT_TRUE(stub.Write("exit 3"));
+  platform::SetShellOpener(nullptr);
+  {
+    FormNuevaVersion w;
+    w.show();
+    qt_test::Click(w.Label3[0]);
+    EXPECT_FALSE(w.isVisible());
+  }
+  ASSERT_EQ(platform::WatchedOpeners().size(), 1);
+  EXPECT_EQ(platform::WatchedOpeners()[0]->arguments(),
+            QStringList{Actualizacion::URLActualizacion});
+  qt_test::StubOpener::WaitForAll();
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  EXPECT_EQ(messages_->messages[0].prompt, "Sorry, cannot connect.\r\n" + shell_test::kHomePage);
+  EXPECT_EQ(messages_->messages[0].icon, platform::MsgIcon::Exclamation);
 }
 
 TEST_F(NewVersionTest, OnlyAWebAddressFromTheServerIsOpened) {

@@ -404,11 +404,4 @@ TEST_F(UpdateCheckTest, DateSerialsKeepTheirTextForm) {
   EXPECT_NEAR(Actualizacion::DateSerialText(now).toDouble(), now, 1e-9);
 }
 
-TEST(ShellOpenTest, NothingToOpenFails) {
-  EXPECT_FALSE(platform::ShellOpen(""));
-  EXPECT_FALSE(platform::ShellOpen("/no/such/folder/Manual_TORV.pdf"));
-  // Headless runs never start the desktop's programs.
-  EXPECT_FALSE(platform::ShellOpen("https://www.example.com/"));
-}
-
 }  // namespace
