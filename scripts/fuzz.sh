@@ -60,6 +60,9 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_CONFIG_HOME="$(mktemp -d)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$XDG_CONFIG_HOME" "$scratch"' EXIT
+# The targets' own temporary folders go here: a target must leave none behind.
+export TMPDIR="$scratch/tmp"
+mkdir -p "$TMPDIR"
 # Qt's font and picture caches live for the whole run: no leak checks.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -118,6 +121,11 @@ for t in "${targets[@]}"; do
   for ((w = 1; w <= workers; w++)); do
     wait "${pids[w - 1]}" || { ok=0; tail -n 40 "$scratch/$t.$w.log"; }
   done
+  if [ "$ok" = 1 ] && [ -n "$(ls -A "$TMPDIR")" ]; then
+    echo "fuzz: $t left in its temporary folder: $(ls -A "$TMPDIR" | tr '\n' ' ')" >&2
+    rm -rf "${TMPDIR:?}"/*
+    ok=0
+  fi
   if [ "$ok" = 1 ]; then
     inputs=$(cat "$scratch/$t".*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
       awk '{ n += $1 } END { print n }')
