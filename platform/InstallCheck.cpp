@@ -329,13 +329,13 @@ FileRefusal ReadShippedFile(const QString& relativePath, QByteArray& bytes, File
 
 bool ShippedFileReady(const QString& relativePath) {
   if (ShippedFileRefused(relativePath)) return false;
-  const ShippedFileEntry* listed = ListedEntry(relativePath);
-  const qint64 size = listed ? listed->size : -1;
+  // Changed since the start check, even within its size: not handed on.
+  if (const ShippedFileEntry* listed = ListedEntry(relativePath))
+    return ListedFileProblem(relativePath, *listed).isEmpty();
   FileStamp stamp;
-  return CheckSmallRegularFile(ShippedFilePath(relativePath),
-                               size >= 0 ? size : UnlistedLimit(relativePath),
+  return CheckSmallRegularFile(ShippedFilePath(relativePath), UnlistedLimit(relativePath),
                                &stamp) == FileRefusal::None &&
-         stamp.size > 0 && (size < 0 || stamp.size == size);
+         stamp.size > 0;
 }
 
 bool ParseShippedFileList(const QByteArray& text, std::vector<ShippedFileEntry>& entries,

@@ -66,7 +66,7 @@ FileRefusal ReadShippedFile(const QString& relativePath, QByteArray& bytes,
 
 // Whether the file may be handed to another program (the manual to the
 // desktop's viewer) as it is now: the start check did not refuse it, and it
-// is a regular file, not empty, of the size the list gave.
+// is a regular file, not empty, of the size and SHA-256 the list gave.
 bool ShippedFileReady(const QString& relativePath);
 
 // Reads the text of the list into (path, size, SHA-256 in lower-case hex)

@@ -281,6 +281,13 @@ TEST_F(DamagedInstall, AFileCutOrChangedAfterTheStartIsRefusedWhenRead) {
   EXPECT_EQ(report::LoadFormulasHTFC(104), "");
   ASSERT_TRUE(qt_test::WriteBytes(Path("htf/f104.htf"), whole));
   EXPECT_EQ(report::LoadFormulasHTFC(104), f104);
+
+  // Nor is the manual handed to the desktop once changed within its size.
+  EXPECT_TRUE(platform::ShippedFileReady(shell::kManualFile));
+  QByteArray manual = qt_test::ReadBytes(Path(shell::kManualFile));
+  manual[manual.size() / 2] = manual[manual.size() / 2] ^ 1;
+  ASSERT_TRUE(qt_test::WriteBytes(Path(shell::kManualFile), manual));
+  EXPECT_FALSE(platform::ShippedFileReady(shell::kManualFile));
 }
 
 // A pipe in the manual's place is told at start and never handed to the
