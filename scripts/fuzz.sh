@@ -61,8 +61,11 @@ export XDG_CONFIG_HOME="$(mktemp -d)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$XDG_CONFIG_HOME" "$scratch"' EXIT
 # The targets' own temporary folders go here: a target must leave none behind.
-export TMPDIR="$scratch/tmp"
+# Qt's runtime folder (made in the temporary folder when none is set) lives
+# beside it.
+export TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$TMPDIR"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 # Qt's font and picture caches live for the whole run: no leak checks.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
