@@ -1,6 +1,6 @@
-// The files the windows load from beside the program, as the build writes
-// them there: checked at start so that a damaged install is named, not left
-// to show blank panels unexplained.
+// The files the build puts beside the program and its report viewer, as the
+// programs know them: checked at start so that a damaged install is named,
+// not left to show blank panels or a wrong formula unexplained.
 #pragma once
 
 #include <QStringList>
@@ -13,5 +13,10 @@ namespace app {
 // report (h<code>.jpg) are the report viewer's: it checks those its report
 // names.
 QStringList DataFilesBesideProgram();
+
+// Every file the build ships beside the two programs: the files above, the
+// report's beam pictures and the language files of all the windows. The
+// list of shipped files must name each of them, or it is taken as damaged.
+QStringList ShippedFiles();
 
 }  // namespace app

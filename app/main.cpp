@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         form->raise();
         form->activateWindow();
       },
-      app::DataFilesBesideProgram());
+      app::DataFilesBesideProgram(), app::ShippedFiles());
   // The work folder does not grow forever: reports a day old are not looked at again.
   report::RemoveOldReportFiles(QDateTime::currentDateTime());
   return application.exec();

@@ -33,10 +33,11 @@ struct Bench {
 void BM_StartCheck(benchmark::State& state) {
   static Bench b;
   const QStringList files = app::DataFilesBesideProgram();
+  const QStringList shipped = app::ShippedFiles();
   for (auto _ : state) {
     platform::SetResourceFolder(QStringLiteral(TORV_PROGRAM_DIR));
-    benchmark::DoNotOptimize(
-        platform::CheckInstall(platform::kProgramName, Vigas::kLanguagePrefixes, files, QString()));
+    benchmark::DoNotOptimize(platform::CheckInstall(
+        platform::kProgramName, Vigas::kLanguagePrefixes, files, QString(), shipped));
   }
   if (!b.messages.messages.empty()) state.SkipWithError("the built program folder is damaged");
 }

@@ -177,6 +177,8 @@ KSL_REPORT = [
     ("ReactionsF", "Support reactions"),
     ("atx", "at"),
     ("SubstituteObtain", "Substituting the data in these formulae gives"),
+    ("FormulaeNotRead", "The formulae of this case cannot be shown: their file %FILE% "
+                        "is missing or damaged"),
     ("atxWeObtain", "At the position %X% the results are"),
 ]
 

@@ -5,6 +5,7 @@
 
 #include "engine/Vigas.h"
 #include "graphs/Mini_HTFC_rut.h"
+#include "output/ReportFiles.h"
 
 namespace report {
 
@@ -277,8 +278,13 @@ ReportSections BuildReportSections(const ReportData& d, const ReportTables& t,
   ReportSections s;
   s.ENUN = ReportStatement(d, text) + beam + ReportDataLines(d, text);
   s.SOLU = ReportSolution(d, text);
-  s.RESOL1 =
-      "&+B" + text("Formulae") + ":&-B&LF" + formulas + text("SubstituteObtain") + ":&LF" + graphs;
+  // Without its formula file the report says so where the formulas go, and
+  // does not go on as if they stood above the graphs.
+  const QString formulaPart =
+      formulas.isEmpty()
+          ? text("FormulaeNotRead").replace("%FILE%", FormulaFileName(d.CodigoCaso)) + ".&LF&LF"
+          : formulas + text("SubstituteObtain") + ":&LF";
+  s.RESOL1 = "&+B" + text("Formulae") + ":&-B&LF" + formulaPart + graphs;
   s.RESOL2 = s.RESOL1;
   return s;
 }

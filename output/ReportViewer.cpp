@@ -413,7 +413,8 @@ void FormPlomview::mnu_archivo_cerrar_Click() {
   close();
 }
 
-std::unique_ptr<FormPlomview> StartPlomview(const QStringList& arguments) {
+std::unique_ptr<FormPlomview> StartPlomview(const QStringList& arguments,
+                                            const QStringList& shipped) {
   // The viewer's own files: its texts, and the beam pictures its report
   // shows, read here once more to learn which (a report is small).
   QStringList pictures;
@@ -424,10 +425,11 @@ std::unique_ptr<FormPlomview> StartPlomview(const QStringList& arguments) {
           platform::FileRefusal::None &&
       ParseReportFile(bytes, report))
     pictures = BeamPicturesOf(report);
-  platform::CheckInstall(QStringLiteral("TORV report viewer"), {QStringLiteral("PLV")}, pictures,
-                         QStringLiteral("where their texts or pictures belong, it shows nothing."));
+  platform::CheckInstall(QStringLiteral("TORV report viewer"), {kViewerLanguagePrefix}, pictures,
+                         QStringLiteral("where their texts or pictures belong, it shows nothing."),
+                         shipped);
   if (arguments.size() < 2) {
-    platform::LanguageTable texts(QStringLiteral("PLV"));
+    platform::LanguageTable texts(kViewerLanguagePrefix);
     platform::MsgBox(texts.GetL_win("NoReportFile"), texts.GetL_win("Error"));
     return nullptr;
   }

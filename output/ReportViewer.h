@@ -23,6 +23,9 @@ class QMenu;
 
 namespace report {
 
+// The prefix of the viewer's language file.
+inline const QString kViewerLanguagePrefix = QStringLiteral("PLV");
+
 // The pages of a report one under another, each drawn when it first comes
 // into view, so a long report shows at once. Pages are drawn at the zoom
 // they are shown at and at the screen's pixel ratio, pictures from their full
@@ -111,7 +114,7 @@ class FormPlomview : public QMainWindow {
   void SetLanguage();
   void ShowMessage(const QString& key, const QString& detail);
 
-  platform::LanguageTable idioma_{QStringLiteral("PLV")};
+  platform::LanguageTable idioma_{kViewerLanguagePrefix};
   ReportPagesView* pages_ = nullptr;
   QLabel* zoomShown_ = nullptr;
   QString path_;
@@ -124,7 +127,9 @@ class FormPlomview : public QMainWindow {
 // language file is missing or damaged it says so once and goes on without
 // them), then the report named by the first argument, in a window shown.
 // nullptr after a message when there is no report to show; the program then
-// ends with status 1.
-std::unique_ptr<FormPlomview> StartPlomview(const QStringList& arguments);
+// ends with status 1. `shipped`: every file the build puts beside the
+// programs, which the list of shipped files must name.
+std::unique_ptr<FormPlomview> StartPlomview(const QStringList& arguments,
+                                            const QStringList& shipped = {});
 
 }  // namespace report

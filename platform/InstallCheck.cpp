@@ -24,8 +24,11 @@ namespace {
 // ask it instead of judging a file again.
 struct Verdict {
   QString folder;
+  // Empty unless the list is whole: a list cut short or changed vouches
+  // for nothing.
   std::map<QString, ShippedFileEntry> listed;
   bool listWhole = false;
+  QString listProblem;  // why it is not, in a few words
   std::set<QString> unusable;
 };
 
@@ -41,13 +44,13 @@ const Verdict* VerdictHere() {
   return !v.folder.isEmpty() && v.folder == ResourceFolder() ? &v : nullptr;
 }
 
-// The size the list gives the file; -1 when no check read a list for the
-// current folder, or it does not name the file.
-qint64 ListedSize(const QString& relativePath) {
+// What the list says of the file; nullptr when no check read a whole list
+// for the current folder, or it does not name the file.
+const ShippedFileEntry* ListedEntry(const QString& relativePath) {
   const Verdict* verdict = VerdictHere();
-  if (!verdict) return -1;
+  if (!verdict) return nullptr;
   const auto listed = verdict->listed.find(relativePath);
-  return listed == verdict->listed.end() ? -1 : listed->second.size;
+  return listed == verdict->listed.end() ? nullptr : &listed->second;
 }
 
 // Texts, formula files and the list itself are a few kilobytes, pictures
@@ -85,14 +88,18 @@ QString UnlistedFileProblem(const QString& relativePath) {
   return QString();
 }
 
+const EVP_MD* Sha256Method() {
+  // Looked up once: for each file anew it costs a tenth of the hashing.
+  static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return sha256;
+}
+
 // The SHA-256 of the open file's first `size` bytes in hex; empty when they
 // cannot all be read.
 QByteArray Sha256(int fd, qint64 size) {
-  // Looked up once: for each file anew it costs a tenth of the hashing.
-  static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
   const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
                                                                         EVP_MD_CTX_free);
-  if (!sha256 || !context || !EVP_DigestInit_ex(context.get(), sha256, nullptr))
+  if (!Sha256Method() || !context || !EVP_DigestInit_ex(context.get(), Sha256Method(), nullptr))
     return QByteArray();
   char chunk[65536];
   for (qint64 left = size; left > 0;) {
@@ -105,6 +112,15 @@ QByteArray Sha256(int fd, qint64 size) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (!EVP_DigestFinal_ex(context.get(), digest, &length)) return QByteArray();
+  return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex();
+}
+
+QByteArray Sha256(const QByteArray& bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (!Sha256Method() || !EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest,
+                                     &length, Sha256Method(), nullptr))
+    return QByteArray();
   return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex();
 }
 
@@ -134,27 +150,55 @@ QString ListedFileProblem(const QString& relativePath, const ShippedFileEntry& l
   return problem;
 }
 
-// Reads the list beside the program into the verdict; the problem with it
-// when it cannot be used whole ("" when it can).
-QString ReadList(Verdict& verdict) {
+// The first of the files the program ships that the entries do not name,
+// and how many more ("" when they name them all).
+QString Unnamed(const std::vector<ShippedFileEntry>& entries, const QStringList& shipped) {
+  std::set<QString> named;
+  for (const ShippedFileEntry& e : entries) named.insert(e.path);
+  QString first;
+  int more = 0;
+  for (const QString& path : shipped) {
+    if (named.count(path)) continue;
+    if (first.isEmpty())
+      first = path;
+    else
+      ++more;
+  }
+  if (first.isEmpty()) return first;
+  if (more == 0) return QStringLiteral("it does not name ") + first;
+  return QStringLiteral("it does not name %1 and %2 more file%3")
+      .arg(first)
+      .arg(more)
+      .arg(more == 1 ? QString() : QStringLiteral("s"));
+}
+
+// Reads the list beside the program into the verdict when it is whole and
+// names every file in `shipped`; otherwise says why not (in the verdict, and
+// returned as the line of the start message).
+QString ReadList(Verdict& verdict, const QStringList& shipped) {
   QByteArray bytes;
   const FileRefusal refusal = ReadSmallRegularFile(ShippedFilePath(kShippedFileList),
                                                    UnlistedLimit(kShippedFileList), bytes);
   std::vector<ShippedFileEntry> entries;
-  const bool whole = refusal == FileRefusal::None && ParseShippedFileList(bytes, entries);
-  for (ShippedFileEntry& e : entries) verdict.listed[e.path] = std::move(e);
-  verdict.listWhole = whole;
-  if (whole) return QString();
+  QString damage;
+  if (refusal == FileRefusal::None && ParseShippedFileList(bytes, entries, &damage))
+    damage = Unnamed(entries, shipped);
+  if (refusal == FileRefusal::None && damage.isEmpty()) {
+    for (ShippedFileEntry& e : entries) verdict.listed[e.path] = std::move(e);
+    verdict.listWhole = true;
+    return QString();
+  }
   // The files are still used: a program that showed nothing because one
   // list is lost would help nobody. The user is told what that costs.
-  const QString what = QStringLiteral("The list of the files as shipped, ") + kShippedFileList;
-  if (refusal == FileRefusal::Missing)
-    return what + QStringLiteral(
-                      ", is missing: damaged files cannot be told from whole ones, and "
-                      "those that are there are used as they are.");
-  return what + QStringLiteral(
-                    " is damaged: the files it does not list whole cannot be told from "
-                    "damaged ones, and are used as they are.");
+  const QString why = refusal == FileRefusal::None
+                          ? QStringLiteral("is damaged: ") + damage
+                          : RefusalText(refusal, UnlistedLimit(kShippedFileList));
+  verdict.listProblem = QStringLiteral("The list of the files as shipped, ") + kShippedFileList +
+                        QStringLiteral(", ") + why + QLatin1Char('.');
+  return verdict.listProblem +
+         QStringLiteral(
+             " Without a whole list no file could be checked: those that are there "
+             "are used as they are found.");
 }
 
 // Why a file cannot be used ("" when it can), remembered for its readers.
@@ -224,26 +268,37 @@ bool IsHex(const QByteArray& text) {
 }
 }  // namespace
 
-QStringList InstallProblems(const QStringList& languagePrefixes, const QStringList& dataFiles) {
+QStringList InstallProblems(const QStringList& languagePrefixes, const QStringList& dataFiles,
+                            const QStringList& shipped) {
   Verdict& verdict = TheVerdict();
-  verdict = Verdict{ResourceFolder(), {}, false, {}};
+  verdict = Verdict{};
+  verdict.folder = ResourceFolder();
   QStringList problems;
-  const QString list = ReadList(verdict);
+  const QString list = ReadList(verdict, shipped);
   if (!list.isEmpty()) problems << list;
   return problems + LanguageFileProblems(verdict, languagePrefixes) +
          DataFileProblems(verdict, dataFiles);
 }
 
 QStringList CheckInstall(const QString& programName, const QStringList& languagePrefixes,
-                         const QStringList& dataFiles, const QString& without) {
-  const QStringList problems = InstallProblems(languagePrefixes, dataFiles);
+                         const QStringList& dataFiles, const QString& without,
+                         const QStringList& shipped) {
+  const QStringList problems = InstallProblems(languagePrefixes, dataFiles, shipped);
   if (problems.isEmpty()) return problems;
+  const Verdict& verdict = TheVerdict();
+  const QString folder = QDir::toNativeSeparators(ResourceFolder());
+  if (problems.size() > 1 || verdict.listWhole) {
+    TellDamagedInstall(programName, folder, problems, without);
+    return problems;
+  }
   // Only the list is lost: nothing is left out, but nothing is vouched for.
-  const bool onlyTheList = problems.size() == 1 && !TheVerdict().listWhole;
-  TellDamagedInstall(programName, QDir::toNativeSeparators(ResourceFolder()), problems,
-                     onlyTheList ? QStringLiteral("it shows all its files, but one that is "
-                                                  "damaged may show something wrong.")
-                                 : without);
+  MsgBox(programName + QStringLiteral(" could not check its files in the folder\r\n") + folder +
+             QStringLiteral("\r\n\r\n") + verdict.listProblem + QStringLiteral("\r\n\r\n") +
+             programName +
+             QStringLiteral(" uses its files as it finds them, unchecked: one that is damaged "
+                            "may show something wrong.\r\n\r\nPlease install the program "
+                            "again."),
+         programName, MsgIcon::Exclamation);
   return problems;
 }
 
@@ -259,32 +314,57 @@ bool ShippedFileRefused(const QString& relativePath) {
 FileRefusal ReadShippedFile(const QString& relativePath, QByteArray& bytes, FileStamp* stamp) {
   bytes.clear();
   if (ShippedFileRefused(relativePath)) return FileRefusal::Missing;
-  const qint64 size = ListedSize(relativePath);
-  const qint64 limit = size >= 0 ? size : UnlistedLimit(relativePath);
+  const ShippedFileEntry* listed = ListedEntry(relativePath);
+  const qint64 limit = listed ? listed->size : UnlistedLimit(relativePath);
   QByteArray read;
   const FileRefusal refusal =
       ReadSmallRegularFile(ShippedFilePath(relativePath), limit, read, stamp);
   if (refusal != FileRefusal::None) return refusal;
-  // Cut short since the start.
-  if (size >= 0 && read.size() != size) return FileRefusal::Unreadable;
+  // Cut short, or changed, since the start check.
+  if (listed && (read.size() != listed->size || Sha256(read) != listed->sha256))
+    return FileRefusal::Unreadable;
   bytes = read;
   return FileRefusal::None;
 }
 
 bool ShippedFileReady(const QString& relativePath) {
   if (ShippedFileRefused(relativePath)) return false;
-  const qint64 size = ListedSize(relativePath);
+  // Changed since the start check, even within its size: not handed on.
+  if (const ShippedFileEntry* listed = ListedEntry(relativePath))
+    return ListedFileProblem(relativePath, *listed).isEmpty();
   FileStamp stamp;
-  return CheckSmallRegularFile(ShippedFilePath(relativePath),
-                               size >= 0 ? size : UnlistedLimit(relativePath),
+  return CheckSmallRegularFile(ShippedFilePath(relativePath), UnlistedLimit(relativePath),
                                &stamp) == FileRefusal::None &&
-         stamp.size > 0 && (size < 0 || stamp.size == size);
+         stamp.size > 0;
 }
 
-bool ParseShippedFileList(const QByteArray& text, std::vector<ShippedFileEntry>& entries) {
-  bool whole = true;
-  for (const QByteArray& raw : text.split('\n')) {
-    const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+bool ParseShippedFileList(const QByteArray& text, std::vector<ShippedFileEntry>& entries,
+                          QString* damage) {
+  QString why;
+  const auto damaged = [&why](const QString& what) {
+    if (why.isEmpty()) why = what;
+  };
+  std::set<QString> paths;
+  qsizetype count = 0;
+  qsizetype start = 0;
+  qsizetype sealAt = -1;
+  QByteArray seal;
+  while (start < text.size()) {
+    qsizetype end = text.indexOf('\n', start);
+    if (end < 0) end = text.size();
+    QByteArray line = text.mid(start, end - start);
+    const qsizetype lineStart = start;
+    start = end + 1;
+    if (line.endsWith('\r')) line.chop(1);
+    if (sealAt >= 0) {
+      damaged(QStringLiteral("it goes on after its closing line"));
+      continue;
+    }
+    if (line.startsWith("end ")) {
+      sealAt = lineStart;
+      seal = line;
+      continue;
+    }
     if (line.isEmpty() || line.startsWith('#')) continue;
     const int space1 = line.indexOf(' ');
     const int space2 = space1 < 0 ? -1 : line.indexOf(' ', space1 + 1);
@@ -297,12 +377,29 @@ bool ParseShippedFileList(const QByteArray& text, std::vector<ShippedFileEntry>&
     bool plain = !path.isEmpty();
     for (const QChar c : path) plain = plain && c.unicode() >= 0x20;
     if (space2 < 0 || !number || hash.size() != 64 || !IsHex(hash) || !plain) {
-      whole = false;
+      damaged(QStringLiteral("a line of it is not a size, a SHA-256 and a path"));
+      continue;
+    }
+    if (!paths.insert(path).second) {
+      // The path comes from a damaged file: shown as text, never acting on
+      // the message.
+      damaged(QStringLiteral("it names %1 twice").arg(QuotedText(path, 100)));
       continue;
     }
     entries.push_back({path, size, hash});
+    ++count;
   }
-  return whole;
+  if (sealAt < 0) {
+    damaged(QStringLiteral("it ends before its closing line"));
+  } else if (seal != ClosingLine(text.left(sealAt), count)) {
+    damaged(QStringLiteral("its closing line does not match the lines above it"));
+  }
+  if (damage) *damage = why;
+  return why.isEmpty();
+}
+
+QByteArray ClosingLine(const QByteArray& lines, qsizetype entries) {
+  return "end " + QByteArray::number(entries) + ' ' + Sha256(lines);
 }
 
 }  // namespace platform

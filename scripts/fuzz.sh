@@ -60,6 +60,12 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_CONFIG_HOME="$(mktemp -d)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$XDG_CONFIG_HOME" "$scratch"' EXIT
+# The targets' own temporary folders go here: a target must leave none behind.
+# Qt's runtime folder (made in the temporary folder when none is set) lives
+# beside it.
+export TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -p "$TMPDIR"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 # Qt's font and picture caches live for the whole run: no leak checks.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -118,6 +124,11 @@ for t in "${targets[@]}"; do
   for ((w = 1; w <= workers; w++)); do
     wait "${pids[w - 1]}" || { ok=0; tail -n 40 "$scratch/$t.$w.log"; }
   done
+  if [ "$ok" = 1 ] && [ -n "$(ls -A "$TMPDIR")" ]; then
+    echo "fuzz: $t left in its temporary folder: $(ls -A "$TMPDIR" | tr '\n' ' ')" >&2
+    rm -rf "${TMPDIR:?}"/*
+    ok=0
+  fi
   if [ "$ok" = 1 ]; then
     inputs=$(cat "$scratch/$t".*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
       awk '{ n += $1 } END { print n }')

@@ -101,9 +101,6 @@ CheckResult Conclude(const platform::DownloadOutcome& download, bool forced) {
     return {CheckOutcome::Failed, download.detail};
   if (download.body.isEmpty())
     return {CheckOutcome::Failed, QStringLiteral("The server sent an empty version file.")};
-  // Any answer at all restarts the period.
-  const double now = DateSerialNow();
-  if (!AjustesUsuario::GuardarUltimaConexion(DateSerialText(now), forced)) answeredAt = now;
   // Kept in the user's private folder only, and never read back: what is
   // judged is what was just downloaded.
   const platform::FolderCheck folder = platform::PrepareCarpetaTemp();
@@ -116,6 +113,10 @@ CheckResult Conclude(const platform::DownloadOutcome& download, bool forced) {
   if (!written)
     return {CheckOutcome::Failed, QStringLiteral("The version file cannot be written: ") + path +
                                       QStringLiteral(" (") + written.reason + QLatin1Char(')')};
+  // A version file is there, whatever it holds: the period restarts. Until
+  // then the next check may try again.
+  const double now = DateSerialNow();
+  if (!AjustesUsuario::GuardarUltimaConexion(DateSerialText(now), forced)) answeredAt = now;
   return Judge(download.body);
 }
 

@@ -64,11 +64,9 @@ bool GuardarPeriodo(const QString& days) {
 }
 
 double UltimaConexion() {
-  const QString stored = platform::TrimSpaces(Read(kLastCheck));
-  // The whole text must be the number (QString reads it in the C locale).
-  bool ok = false;
-  const double serial = stored.toDouble(&ok);
-  if (!ok || !std::isfinite(serial) || serial < 0) return 0;
+  // The number the text starts with: "46367.5abc" is 46367.5.
+  double serial = 0;
+  if (!Vigas::LeadingValue(Read(kLastCheck).toStdString(), serial) || serial < 0) return 0;
   return serial;
 }
 

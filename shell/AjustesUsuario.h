@@ -17,8 +17,9 @@ int PeriodoActualizacion();
 // Stores the update-check period in days ("1", "7" or "30") at once.
 bool GuardarPeriodo(const QString& days);
 
-// The date serial of the last successful download of the version file; 0
-// ("never checked") when none is stored or the stored text is not a number.
+// The date serial of the last successful download of the version file: the
+// number the stored text starts with; 0 ("never checked") when none is
+// stored or the text starts with no number.
 // A time ahead of the clock is kept: the clock was set back, and automatic
 // checks wait until it passes that time plus the period.
 double UltimaConexion();

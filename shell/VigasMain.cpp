@@ -28,12 +28,14 @@ void CheckSettingsStore() {
 }
 }  // namespace
 
-void Main(MainWindowShower showMainWindow, const QStringList& dataFiles) {
+void Main(MainWindowShower showMainWindow, const QStringList& dataFiles,
+          const QStringList& shippedFiles) {
   // A damaged install is named once; the cases whose files are whole still
   // work, and the others only lack those texts and pictures.
   platform::CheckInstall(shell::kProgramName, kLanguagePrefixes, dataFiles,
                          QStringLiteral("where their texts, formulas or pictures belong, it "
-                                        "shows nothing."));
+                                        "shows nothing."),
+                         shippedFiles);
   CheckSettingsStore();
   SetMainWindowShower(std::move(showMainWindow));
   // The user's private work folder; it is made and checked where it is used.

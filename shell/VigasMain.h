@@ -15,9 +15,11 @@ extern const QStringList kLanguagePrefixes;
 // The entry: checks the files read at start, prepares the shared start-up
 // state, remembers the shower and shows the splash window without waiting.
 // `dataFiles` are the files the windows load from beside the program
-// (relative paths). A language file or one of those files that is missing,
-// damaged or lacks texts the windows look up is told in one message, and
-// the program runs without it.
-void Main(MainWindowShower showMainWindow, const QStringList& dataFiles = {});
+// (relative paths), `shippedFiles` all that the build puts beside the
+// program, which its list of shipped files must name. A language file or one
+// of those files that is missing, damaged or lacks texts the windows look up
+// is told in one message, and the program runs without it.
+void Main(MainWindowShower showMainWindow, const QStringList& dataFiles = {},
+          const QStringList& shippedFiles = {});
 
 }  // namespace Vigas

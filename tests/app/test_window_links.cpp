@@ -36,9 +36,9 @@ TEST_F(WindowLinks, TheGraphWindowAsksThePrintDialogAndOpensTheTableWindow) {
 }
 
 // The build lists every data file it puts beside the program, with its
-// size; start-up checks those of them the program reads, but for the
-// language files (named by their prefixes) and the report's beam pictures
-// (the viewer's).
+// size, and seals the list; the programs know the same files. Start-up
+// checks those of them the program reads, but for the language files (named
+// by their prefixes) and the report's beam pictures (the viewer's).
 TEST(ProgramFiles, TheStartUpListIsWhatTheBuildShipsForTheProgram) {
   const QDir program(qt_test::BuiltProgramFolder());
   QStringList built = program.entryList({"h*.jpg", "*.pdf"}, QDir::Files);
@@ -60,6 +60,9 @@ TEST(ProgramFiles, TheStartUpListIsWhatTheBuildShipsForTheProgram) {
   built.sort();
   listed.sort();
   EXPECT_EQ(listed, built);
+  QStringList known = app::ShippedFiles();
+  known.sort();
+  EXPECT_EQ(known, built);
   QStringList startUp = app::DataFilesBesideProgram();
   EXPECT_EQ(startUp.size(), 3 * 54 + 1);
   startUp.sort();

@@ -48,10 +48,11 @@ inline bool AllocationCapped() {
   return qEnvironmentVariableIsSet("TORV_FUZZ_ALLOCATION_CAP");
 }
 
-// A folder only this user can enter, removed at exit.
+// A folder only this user can enter, removed at exit: a static object, so
+// that its destructor runs when the fuzzer ends the process with exit().
 inline const QString& ScratchFolder() {
-  static QTemporaryDir* dir = new QTemporaryDir;
-  static const QString path = dir->path();
+  static QTemporaryDir dir;
+  static const QString path = dir.path();
   return path;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -80,7 +81,41 @@ class DamagedInstall : public CalcTest {
           if (!form_) form_ = std::make_unique<FormMain>();
           form_->show();
         },
-        app::DataFilesBesideProgram());
+        app::DataFilesBesideProgram(), app::ShippedFiles());
+  }
+
+  // The lines of a list, its closing line left out.
+  static QList<QByteArray> ListLines(const QByteArray& list) {
+    QList<QByteArray> lines = list.split('\n');
+    while (!lines.isEmpty() && !lines.last().startsWith("end ")) lines.removeLast();
+    if (!lines.isEmpty()) lines.removeLast();
+    return lines;
+  }
+  // Writes the lines as the list with the closing line the build would give
+  // them: the count of the entries and the SHA-256 of the bytes above it.
+  void WriteSealedList(const QList<QByteArray>& lines) {
+    QByteArray text;
+    int entries = 0;
+    for (const QByteArray& line : lines) {
+      text += line + '\n';
+      if (!line.startsWith('#')) ++entries;
+    }
+    const QByteArray hash = QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
+    text += "end " + QByteArray::number(entries) + ' ' + hash + '\n';
+    ASSERT_TRUE(qt_test::WriteBytes(Path(platform::kShippedFileList), text));
+  }
+  // The start message when the list is damaged and all else is well.
+  std::string UncheckedMessage(const QString& damage) const {
+    return ("TORV could not check its files in the folder\r\n" + folder_.path() +
+            "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is damaged: " + damage +
+            ".\r\n\r\nTORV uses its files as it finds them, unchecked: one that is damaged may "
+            "show something wrong.\r\n\r\nPlease install the program again.")
+        .toStdString();
+  }
+  // The one message start-up gave, for a readable comparison.
+  std::string OnlyMessage() const {
+    EXPECT_EQ(messages_.messages.size(), 1u);
+    return messages_.messages.empty() ? std::string() : messages_.messages[0].prompt.toStdString();
   }
   void CloseSplash() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -140,11 +175,119 @@ TEST_F(DamagedInstall, ADamagedFormulaFileOrPictureIsToldAndNeverShown) {
   EXPECT_NEAR(Datos[Slot::Mmax], 1500 * 16 / 8.0, 1e-9);
   mainwin_test::Click(F().LblINF[1]);
   ASSERT_EQ(reports_.size(), 1);
+  // Where its formulas would be, the report says why they are not.
   const QString rex = QString::fromLatin1(qt_test::ReadBytes(reports_[0]));
-  EXPECT_TRUE(rex.contains("&+B" + F().GetL_win("Formulae") + ":&-B&LF" +
-                           F().GetL_win("SubstituteObtain") + ":&LF"))
+  EXPECT_TRUE(
+      rex.contains("&+BFormulae:&-B&LFThe formulae of this case cannot be shown: their "
+                   "file htf/f100.htf is missing or damaged.&LF&LF&SP=2:#IMG("))
       << rex.toStdString();
+  EXPECT_FALSE(rex.contains(F().GetL_win("SubstituteObtain")));
   EXPECT_EQ(messages_.messages.size(), 1u);
+}
+
+// A list that no longer vouches for what it names is told as damaged, once,
+// never as a damaged file it names; no file is then taken as checked.
+TEST_F(DamagedInstall, ACutUnsealedOrDoubledListIsToldAsDamagedOnce) {
+  CopyTheProgram();
+  const QByteArray whole = qt_test::ReadBytes(Path(platform::kShippedFileList));
+  const QByteArray f100 = qt_test::ReadBytes(Path("htf/f100.htf"));
+  ASSERT_TRUE(f100.contains("L&-I/2"));
+  // The same size, a wrong formula.
+  ASSERT_TRUE(
+      qt_test::WriteBytes(Path("htf/f100.htf"), QByteArray(f100).replace("L&-I/2", "L&-I/3")));
+
+  const auto startWithList = [&](const QByteArray& list) {
+    messages_.messages.clear();
+    EXPECT_TRUE(qt_test::WriteBytes(Path(platform::kShippedFileList), list));
+    Start();
+    CloseSplash();
+    return OnlyMessage();
+  };
+  // Its first 56 lines (the manual and the report's pictures): nothing of
+  // the formula files.
+  const QList<QByteArray> lines = whole.split('\n');
+  EXPECT_EQ(startWithList(lines.mid(0, 56).join('\n') + '\n'),
+            UncheckedMessage("it ends before its closing line"));
+  // The damaged formula is shown as it is found, as the message said.
+  EXPECT_TRUE(report::LoadFormulasHTFC(100).contains("L&-I/3"));
+  // Cut in the middle of a path, the last line still reads.
+  const int cut = whole.indexOf("htf/f305.htf") + 7;
+  EXPECT_EQ(startWithList(whole.left(cut)), UncheckedMessage("it ends before its closing line"));
+  // Sealed, then a line added below; a line changed above the seal.
+  EXPECT_EQ(startWithList(whole + lines[1] + '\n'),
+            UncheckedMessage("it goes on after its closing line"));
+  EXPECT_EQ(startWithList(QByteArray(whole).replace(" h101.jpg", " h999.jpg")),
+            UncheckedMessage("its closing line does not match the lines above it"));
+
+  // A second line for the file with another hash: the list is to blame, not
+  // the file, whichever line comes first and even when the seal is made
+  // anew.
+  QList<QByteArray> doubled = ListLines(whole);
+  const auto f100line = std::find_if(doubled.begin(), doubled.end(), [](const QByteArray& line) {
+    return line.endsWith(" htf/f100.htf");
+  });
+  ASSERT_NE(f100line, doubled.end());
+  const auto at = f100line - doubled.begin();
+  doubled.insert(at + 1, QByteArray(doubled[at]).replace(10, 4, "0000"));
+  WriteSealedList(doubled);
+  messages_.messages.clear();
+  Start();
+  CloseSplash();
+  EXPECT_EQ(OnlyMessage(), UncheckedMessage("it names htf/f100.htf twice"));
+
+  // Sealed anew without a file the program ships.
+  QList<QByteArray> without = ListLines(whole);
+  without.removeIf([](const QByteArray& line) { return line.endsWith(" h203.jpg"); });
+  WriteSealedList(without);
+  messages_.messages.clear();
+  Start();
+  CloseSplash();
+  EXPECT_EQ(OnlyMessage(), UncheckedMessage("it does not name h203.jpg"));
+
+  // With other files missing too, one message names the list and them.
+  ASSERT_TRUE(QFile::remove(Path("htf/f103.htf")));
+  messages_.messages.clear();
+  Start();
+  EXPECT_EQ(OnlyMessage(),
+            ("TORV cannot use some of its files in the folder\r\n" + folder_.path() +
+             "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is damaged: it "
+             "does not name h203.jpg. Without a whole list no file could be checked: those that "
+             "are there are used as they are found.\r\nhtf/f103.htf is missing.\r\n\r\nTORV runs "
+             "without them: where their texts, formulas or pictures belong, it shows "
+             "nothing.\r\n\r\nPlease install the program again.")
+                .toStdString());
+
+  // The list as the build wrote it vouches for f100.htf again.
+  ASSERT_TRUE(qt_test::WriteBytes(Path(platform::kShippedFileList), whole));
+  EXPECT_EQ(platform::InstallProblems({}, {"htf/f100.htf"}, app::ShippedFiles()),
+            QStringList{"htf/f100.htf is damaged."});
+  EXPECT_EQ(report::LoadFormulasHTFC(100), "");
+}
+
+// What the start check vouched for is read again later: a file cut short or
+// changed meanwhile is refused then, and one put back whole is read.
+TEST_F(DamagedInstall, AFileCutOrChangedAfterTheStartIsRefusedWhenRead) {
+  CopyTheProgram();
+  Start();
+  ASSERT_TRUE(messages_.messages.empty());
+  const QString f104 = report::LoadFormulasHTFC(104);
+  ASSERT_FALSE(f104.isEmpty());
+  const QByteArray whole = qt_test::ReadBytes(Path("htf/f104.htf"));
+  QByteArray changed = whole;
+  changed[changed.size() / 2] = changed[changed.size() / 2] ^ 1;
+  ASSERT_TRUE(qt_test::WriteBytes(Path("htf/f104.htf"), changed));
+  EXPECT_EQ(report::LoadFormulasHTFC(104), "");
+  Resize("htf/f104.htf", 0.5);
+  EXPECT_EQ(report::LoadFormulasHTFC(104), "");
+  ASSERT_TRUE(qt_test::WriteBytes(Path("htf/f104.htf"), whole));
+  EXPECT_EQ(report::LoadFormulasHTFC(104), f104);
+
+  // Nor is the manual handed to the desktop once changed within its size.
+  EXPECT_TRUE(platform::ShippedFileReady(shell::kManualFile));
+  QByteArray manual = qt_test::ReadBytes(Path(shell::kManualFile));
+  manual[manual.size() / 2] = manual[manual.size() / 2] ^ 1;
+  ASSERT_TRUE(qt_test::WriteBytes(Path(shell::kManualFile), manual));
+  EXPECT_FALSE(platform::ShippedFileReady(shell::kManualFile));
 }
 
 // A pipe in the manual's place is told at start and never handed to the

@@ -52,7 +52,11 @@ TEST_F(ReportCommandTest, ReportOfTheCalculatedCaseInTheTabsWords) {
   const QString rex = QString::fromLatin1(f.readAll());
   const QString title = F().LblMainTIT[1]->Caption();
   EXPECT_TRUE(rex.contains("#ENU(&+B" + title + "&-B&LF" + F().GetL_win("ENU0")));
-  EXPECT_TRUE(rex.contains(F().GetL_win("SubstituteObtain") + ":&LF"));
+  // The source tree holds no formula files: the report says so in their place.
+  EXPECT_TRUE(rex.contains("&+B" + F().GetL_win("Formulae") + ":&-B&LF" +
+                           F().GetL_win("FormulaeNotRead").replace("%FILE%", "htf/f100.htf") +
+                           ".&LF&LF&SP=2:#IMG("));
+  EXPECT_FALSE(rex.contains(F().GetL_win("SubstituteObtain")));
   EXPECT_TRUE(rex.contains(F().GetL_win("atxWeObtain").replace("%X%", "&+Ix = &-I1 m") + ":&LF"));
   // The rows still show the calculation, and the report changed no input.
   EXPECT_EQ(Text(RowOf("Y")), shown);

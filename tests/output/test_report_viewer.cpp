@@ -154,9 +154,9 @@ TEST_F(ReportFilesTest, ViewerWithoutItsLanguageFileSaysSoAndShowsTheReport) {
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0].prompt,
             "TORV report viewer cannot use some of its files in the folder\r\n" + program +
-                "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing: "
-                "damaged files cannot be told from whole ones, and those that are there are "
-                "used as they are.\r\nlang/ENG_WIN_PLV.lmo is missing.\r\n\r\nTORV report "
+                "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing. "
+                "Without a whole list no file could be checked: those that are there are used "
+                "as they are found.\r\nlang/ENG_WIN_PLV.lmo is missing.\r\n\r\nTORV report "
                 "viewer runs without them: where their texts or pictures belong, it shows "
                 "nothing.\r\n\r\nPlease install the program again.");
   ASSERT_NE(viewer, nullptr);

@@ -65,8 +65,8 @@ TEST_F(StartUpTest, WithoutItsLanguageFolderTheProgramSaysSoAndStarts) {
   const platform::Message& m = messages_->messages[0];
   EXPECT_EQ(m.prompt, "TORV cannot use some of its files in the folder\r\n" + program_.path() +
                           "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is "
-                          "missing: damaged files cannot be told from whole ones, and those that "
-                          "are there are used as they are.\r\nThe folder lang is missing."
+                          "missing. Without a whole list no file could be checked: those that "
+                          "are there are used as they are found.\r\nThe folder lang is missing."
                           "\r\n\r\nTORV runs without them: "
                           "where their texts, formulas or pictures belong, it shows "
                           "nothing.\r\n\r\nPlease install the program again.");
@@ -102,9 +102,9 @@ TEST_F(StartUpTest, EveryDamagedFileIsNamedInOneMessage) {
   ASSERT_EQ(messages_->messages.size(), 1u);
   EXPECT_EQ(messages_->messages[0].prompt,
             "TORV cannot use some of its files in the folder\r\n" + root +
-                "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing: "
-                "damaged files cannot be told from whole ones, and those that are there are "
-                "used as they are.\r\nlang/ENG_WIN_KSL.lmo is not a regular file.\r\n"
+                "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing. "
+                "Without a whole list no file could be checked: those that are there are used "
+                "as they are found.\r\nlang/ENG_WIN_KSL.lmo is not a regular file.\r\n"
                 "lang/ENG_WIN_EUN.lmo lacks 5 of its 10 texts (Moment, FlexRig, But_OK and 2 "
                 "more).\r\nlang/ENG_WIN_GFV.lmo is larger than 1048576 bytes.\r\n"
                 "lang/ENG_WIN_EGF.lmo holds no valid entries.\r\n"
@@ -132,18 +132,17 @@ TEST_F(StartUpTest, WithItsFilesInPlaceTheSplashComesUp) {
   EXPECT_TRUE(SplashShown());
 }
 
-// Without the list the files are used as they are, and the user is told.
+// Without the list the files are used as they are, and the user is told
+// that they could not be checked.
 TEST_F(StartUpTest, WithoutTheListOfItsFilesTheProgramSaysWhatThatCosts) {
   CopyOfTheProgram(false);
   Vigas::Main([this] { ++mainWindowShown_; });
   ASSERT_EQ(messages_->messages.size(), 1u);
   EXPECT_EQ(messages_->messages[0].prompt,
-            "TORV cannot use some of its files in the folder\r\n" + program_.path() +
-                "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing: "
-                "damaged files cannot be told from whole ones, and those that are there are "
-                "used as they are.\r\n\r\nTORV runs without them: it shows all its files, "
-                "but one that is damaged may show something wrong.\r\n\r\nPlease install the "
-                "program again.");
+            "TORV could not check its files in the folder\r\n" + program_.path() +
+                "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is missing."
+                "\r\n\r\nTORV uses its files as it finds them, unchecked: one that is damaged "
+                "may show something wrong.\r\n\r\nPlease install the program again.");
   EXPECT_EQ(platform::LanguageTable(QStringLiteral("KSL")).GetL_win("mnu_File"), "&File");
 }
 
