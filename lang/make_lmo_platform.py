@@ -26,6 +26,10 @@ TMP = [
     ("FolderRemoveIt",
      "Remove or rename it (someone else may have put it there); %NEXT% "
      "makes the folder again, private to you."),
+    ("FolderCannotRemove",
+     "Only its owner or the administrator may remove it from %HOLDER%. "
+     "Close TORV and start it again with XDG_CACHE_HOME set to a folder of "
+     "your own that only you may change%EXAMPLE%."),
     ("FolderMakePrivate",
      "Make it private (chmod 700 %FOLDER%), or remove it and let %NEXT% "
      "make it again."),
@@ -35,31 +39,43 @@ TMP = [
     ("FolderUnsafeParent",
      "Other users could swap it for another folder: %PARENT% above it %WHY%."),
     ("ParentForeign", "belongs to another user"),
-    ("ParentNotFolder", "is not a folder"),
     ("ParentUnchecked", "cannot be checked:"),
-    ("ParentOpen",
-     "may be written by others without the sticky bit (its permissions are "
-     "%MODE%)"),
-    ("ParentGroup",
-     "may be written by its group %GROUP%, which holds %MEMBER% (its "
-     "permissions are %MODE%)"),
-    ("ParentListUser",
-     "may be written by the user %MEMBER% through its access list (%ENTRY%)"),
-    ("ParentListGroup",
-     "may be written by the group %GROUP%, which holds %MEMBER%, through its "
-     "access list (%ENTRY%)"),
-    ("ParentGroupUnread",
-     "may be written by the group %GROUP%, whose accounts cannot all be read"),
-    ("ParentListUnread", "has an access list that cannot be read:"),
+    # ParentWritten names every writer found, joined by WriterAnd;
+    # ParentMode follows when the permissions show one of them.
+    ("ParentWritten", "may be written by %WRITERS%"),
+    ("ParentMode", "(its permissions are %MODE%)"),
+    ("WriterAnd", "and by"),
+    ("WriterOthers", "others without the sticky bit"),
+    ("WriterGroup", "its group %GROUP%, which holds %MEMBER%"),
+    ("WriterGroupId", "its group id %GROUP%, which no group holds yet"),
+    ("WriterListUser", "the user %MEMBER% through its access list (%ENTRY%)"),
+    ("WriterListUserId",
+     "the user id %MEMBER%, which no account holds yet, through its access "
+     "list (%ENTRY%)"),
+    ("WriterListGroup",
+     "the group %GROUP%, which holds %MEMBER%, through its access list "
+     "(%ENTRY%)"),
+    ("WriterListGroupId",
+     "the group id %GROUP%, which no group holds yet, through its access list "
+     "(%ENTRY%)"),
+    ("WriterGroupUnread",
+     "the group %GROUP%, whose accounts cannot all be read"),
+    ("WriterListUnread",
+     "whoever its access list names, which cannot be read (%ERROR%)"),
     ("FolderSafeParent",
-     "Set XDG_CACHE_HOME to a folder of your own that only you may change, "
-     "then %AGAIN%."),
+     "Close TORV and start it again with XDG_CACHE_HOME set to a folder of "
+     "your own that only you may change%EXAMPLE%."),
     ("FolderWithdraw",
-     "Run %COMMAND%, or set XDG_CACHE_HOME to a folder of your own that only "
-     "you may change; then %AGAIN%."),
+     "Run %COMMAND%, then %AGAIN%; or close TORV and start it again with "
+     "XDG_CACHE_HOME set to a folder of your own that only you may "
+     "change%EXAMPLE%."),
     ("FolderAskWithdraw",
-     "Ask the administrator to run %COMMAND%, or set XDG_CACHE_HOME to a "
-     "folder of your own that only you may change; then %AGAIN%."),
+     "Ask the administrator to run %COMMAND%, then %AGAIN%; or close TORV and "
+     "start it again with XDG_CACHE_HOME set to a folder of your own that "
+     "only you may change%EXAMPLE%."),
+    # A folder of the user's where the work folder would be accepted, and
+    # the command that starts TORV with it.
+    ("ElsewhereExample", " (for example: %START%)"),
     # What makes the folder again, and what to do then: the command that met it.
     ("NextReport", "the next report"),
     ("NextCheck", "the next update check"),

@@ -79,30 +79,41 @@ bool Walk(void (*start)(), void (*end)(), Next next, Convert convert, std::vecto
   return complete;
 }
 
+AccountCalls& Calls() {
+  static AccountCalls calls;
+  return calls;
+}
+
 class SystemAccountDatabase : public AccountDatabase {
  public:
   Found AccountOf(uid_t uid, Account& account) const override {
-    return LookUp<passwd>([uid](passwd* e, char* room, size_t size,
-                                passwd** found) { return ::getpwuid_r(uid, e, room, size, found); },
-                          AccountFrom, account);
+    return LookUp<passwd>(
+        [uid](passwd* e, char* room, size_t size, passwd** found) {
+          return Calls().accountOf(uid, e, room, size, found);
+        },
+        AccountFrom, account);
   }
   Found AccountNamed(const QByteArray& name, Account& account) const override {
     return LookUp<passwd>(
         [&name](passwd* e, char* room, size_t size, passwd** found) {
-          return ::getpwnam_r(name.constData(), e, room, size, found);
+          return Calls().accountNamed(name.constData(), e, room, size, found);
         },
         AccountFrom, account);
   }
   Found GroupOf(gid_t gid, Group& g) const override {
-    return LookUp<group>([gid](group* e, char* room, size_t size,
-                               group** found) { return ::getgrgid_r(gid, e, room, size, found); },
-                         GroupFrom, g);
+    return LookUp<group>(
+        [gid](group* e, char* room, size_t size, group** found) {
+          return Calls().groupOf(gid, e, room, size, found);
+        },
+        GroupFrom, g);
   }
   bool AllAccounts(std::vector<Account>& accounts) const override {
-    return Walk<passwd>(::setpwent, ::endpwent, ::getpwent_r, AccountFrom, accounts);
+    const AccountCalls& c = Calls();
+    return Walk<passwd>(c.startAccounts, c.endAccounts, c.nextAccount, AccountFrom, accounts);
   }
   bool AllGroups(std::vector<Group>& groups) const override {
-    return Walk<group>(::setgrent, ::endgrent, ::getgrent_r, GroupFrom, groups);
+    const AccountCalls& c = Calls();
+    return Walk<group>(c.startGroups, c.endGroups, c.nextGroup, GroupFrom, groups);
   }
 };
 
@@ -125,16 +136,13 @@ QString NameOfGroup(const AccountDatabase& db, gid_t gid) {
   return db.GroupOf(gid, g) == Found::Yes ? QString::fromLocal8Bit(g.name) : QString::number(gid);
 }
 
-QString NameOfAccount(const AccountDatabase& db, uid_t uid) {
-  AccountDatabase::Account a;
-  return db.AccountOf(uid, a) == Found::Yes ? QString::fromLocal8Bit(a.name) : QString::number(uid);
-}
-
-enum class Members { OnlyPermitted, Other, Unknown };
+enum class Members { OnlyPermitted, Other, Unknown, Unheld };
 
 // Whether anybody but root and `user` is in the group: the members every
 // entry of that id lists (a second entry may carry the same id) and the
-// accounts whose primary group it is. `other` gets one who is.
+// accounts whose primary group it is. `other` gets one who is. An id that
+// no group carries and no account has for its own is Unheld: a group or an
+// account made later may get it.
 Members GroupMembers(const AccountDatabase& db, gid_t gid, uid_t user, QString& other) {
   AccountDatabase::Group direct;
   const Found lookedUp = db.GroupOf(gid, direct);
@@ -143,10 +151,12 @@ Members GroupMembers(const AccountDatabase& db, gid_t gid, uid_t user, QString& 
   // A walk that leaves out what a lookup finds (a directory service that
   // lists only some entries) cannot tell whether there are more.
   bool directMet = lookedUp == Found::No;
+  bool held = lookedUp == Found::Yes;
   QList<QByteArray> listed;
   for (const AccountDatabase::Group& g : groups) {
     if (g.gid != gid) continue;
     listed += g.members;
+    held = true;
     directMet = directMet || g.name == direct.name;
   }
   if (!directMet) return Members::Unknown;
@@ -163,6 +173,7 @@ Members GroupMembers(const AccountDatabase& db, gid_t gid, uid_t user, QString& 
   std::vector<AccountDatabase::Account> accounts;
   if (!db.AllAccounts(accounts)) return Members::Unknown;
   for (const AccountDatabase::Account& a : accounts) {
+    held = held || a.group == gid;
     if (a.group == gid && !Permitted(a.uid, user)) {
       other = QString::fromLocal8Bit(a.name);
       return Members::Other;
@@ -177,7 +188,7 @@ Members GroupMembers(const AccountDatabase& db, gid_t gid, uid_t user, QString& 
     for (const AccountDatabase::Account& walked : accounts) met = met || walked.uid == uid;
     if (!met) return Members::Unknown;
   }
-  return Members::OnlyPermitted;
+  return held ? Members::OnlyPermitted : Members::Unheld;
 }
 
 struct ListEntry {
@@ -230,56 +241,71 @@ void SetAccountDatabase(const AccountDatabase* accounts) {
   ChosenAccounts() = accounts;
 }
 
-OtherWriter FindOtherWriter(const QByteArray& path, const struct stat& st, uid_t user) {
-  OtherWriter w;
+std::vector<OtherWriter> FindOtherWriters(const QByteArray& path, const struct stat& st,
+                                          uid_t user) {
+  std::vector<OtherWriter> writers;
   if ((st.st_mode & S_IWOTH) != 0) {
-    w.kind = OtherWriter::Kind::Everybody;
-    return w;
+    writers.emplace_back();
+    writers.back().kind = OtherWriter::Kind::Everybody;
   }
   // With an access list the group bits are its mask: without their write
   // bit no entry of it may write either.
-  if ((st.st_mode & S_IWGRP) == 0) return w;
+  if ((st.st_mode & S_IWGRP) == 0) return writers;
   std::vector<ListEntry> list;
   if (!ReadAccessList(path, list)) {
     if (errno != ENOTSUP && errno != EOPNOTSUPP) {
+      OtherWriter w;
       w.kind = OtherWriter::Kind::Unreadable;
       w.error = errno;
-      return w;
+      writers.push_back(w);
+      return writers;
     }
     list = {{ACL_GROUP_OBJ, ACL_UNDEFINED_ID, true}};  // the bits say it all
   }
   bool maskWrites = true;
   for (const ListEntry& e : list)
     if (e.tag == ACL_MASK) maskWrites = e.write;
-  if (!maskWrites) return w;
+  if (!maskWrites) return writers;
 
   const AccountDatabase& db = Accounts();
   for (const ListEntry& e : list) {
     if (!e.write) continue;
-    if (e.tag == ACL_USER && !Permitted(e.id, user)) {
+    OtherWriter w;
+    if (e.tag == ACL_USER) {
+      if (Permitted(e.id, user)) continue;
+      AccountDatabase::Account a;
+      const Found found = db.AccountOf(e.id, a);
       w.kind = OtherWriter::Kind::ListedUser;
-      w.member = NameOfAccount(db, e.id);
+      w.member = found == Found::Yes ? QString::fromLocal8Bit(a.name) : QString::number(e.id);
+      w.unheld = found == Found::No;
       w.entry = QStringLiteral("u:") + w.member;
-      return w;
+      writers.push_back(w);
+      continue;
     }
     if (e.tag != ACL_GROUP_OBJ && e.tag != ACL_GROUP) continue;
     const gid_t gid = e.tag == ACL_GROUP ? e.id : st.st_gid;
     w.group = NameOfGroup(db, gid);
     switch (GroupMembers(db, gid, user, w.member)) {
       case Members::OnlyPermitted:
-        w.group.clear();
         continue;
       case Members::Unknown:
         w.kind = OtherWriter::Kind::Unreadable;
         break;
+      case Members::Unheld:
+        w.unheld = true;
+        [[fallthrough]];
       case Members::Other:
         w.kind = e.tag == ACL_GROUP ? OtherWriter::Kind::ListedGroup : OtherWriter::Kind::Group;
         break;
     }
     if (e.tag == ACL_GROUP) w.entry = QStringLiteral("g:") + w.group;
-    return w;
+    writers.push_back(w);
   }
-  return w;
+  return writers;
+}
+
+void SetAccountCalls(const AccountCalls& calls) {
+  Calls() = calls;
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 // folder swapped under the program.
 #pragma once
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -29,13 +31,18 @@ struct OtherWriter {
   QString member;  // an account of it other than root and the user
   QString entry;   // the access-list entry, as setfacl names it ("u:nobody", "g:staff")
   int error = 0;   // the system's error for Unreadable; 0 when an account walk fell short
+  // The id is no account's or group's yet: whoever is given it later may write.
+  bool unheld = false;
   bool nobody() const { return kind == Kind::Nobody; }
 };
 
-// Who besides root and `user` may write in the folder at `path`, whose
-// lstat() is `st`. Its owner is taken to be root or `user`, and the sticky
-// bit to be checked by the caller.
-OtherWriter FindOtherWriter(const QByteArray& path, const struct stat& st, uid_t user);
+// Everyone besides root and `user` who may write in the folder at `path`,
+// whose lstat() is `st`: anybody first, then each entry of its access list
+// that lets someone else write (the group's own entry without a list);
+// empty when nobody may. Its owner is taken to be root or `user`, and the
+// sticky bit to be checked by the caller.
+std::vector<OtherWriter> FindOtherWriters(const QByteArray& path, const struct stat& st,
+                                          uid_t user);
 
 // The account and group databases as the rule above reads them: the
 // system's, or a test's set-up the machine cannot make.
@@ -64,5 +71,22 @@ class AccountDatabase {
 };
 // nullptr gives the system's databases back.
 void SetAccountDatabase(const AccountDatabase* accounts);
+
+// The system calls under the system's databases. A test replaces one to
+// make a lookup or a walk fail as a directory service can, while the
+// databases' own handling of it runs.
+struct AccountCalls {
+  int (*accountOf)(uid_t, passwd*, char*, size_t, passwd**) = ::getpwuid_r;
+  int (*accountNamed)(const char*, passwd*, char*, size_t, passwd**) = ::getpwnam_r;
+  int (*groupOf)(gid_t, group*, char*, size_t, group**) = ::getgrgid_r;
+  void (*startAccounts)() = ::setpwent;
+  int (*nextAccount)(passwd*, char*, size_t, passwd**) = ::getpwent_r;
+  void (*endAccounts)() = ::endpwent;
+  void (*startGroups)() = ::setgrent;
+  int (*nextGroup)(group*, char*, size_t, group**) = ::getgrent_r;
+  void (*endGroups)() = ::endgrent;
+};
+// AccountCalls{} gives the system's calls back.
+void SetAccountCalls(const AccountCalls& calls);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "platform/FolderWriters.h"
 
@@ -39,15 +40,15 @@ enum class FolderFault {
   NotAFolder,    // a file or other thing of that name
   ForeignOwner,  // belongs to another user
   OpenToOthers,  // permissions other than 0700 (rwx------)
-  UnsafeParent,  // a folder above it that someone else may change (parent says which)
+  UnsafeParent,  // a folder or link on the way to it that someone else may change (parent)
 };
 
-// Why someone else may change a folder above the work folder.
+// Why someone else may change a folder (or a link) on the way to the work
+// folder. The first writer found decides which; all of them are named.
 enum class ParentFault {
   None,
   Unchecked,       // it cannot be examined (parentError says why)
   ForeignOwner,    // belongs to neither the administrator nor the user
-  NotAFolder,      // a file or other thing of that name
   GroupMayWrite,   // no sticky bit, and its group, which may write in it, holds someone else
   OthersMayWrite,  // no sticky bit, and anybody may write in it
   ListMayWrite,    // no sticky bit, and an entry of its access list lets someone else write
@@ -62,35 +63,48 @@ struct FolderCheck {
   QString folder;
   // The system's words for Missing; the permissions found for OpenToOthers.
   QString reason;
-  // The folder above at fault, and why (UnsafeParent).
+  // The folder or link on the way at fault, and why (UnsafeParent).
   QString parent;
   ParentFault parentFault = ParentFault::None;
   mode_t parentMode = 0;  // its permissions
   uid_t parentOwner = 0;
-  int parentError = 0;  // the system's error for Unchecked
-  OtherWriter writer;   // who else may write in it
+  int parentError = 0;               // the system's error for Unchecked
+  std::vector<OtherWriter> writers;  // everyone else who may write in it
+  // Whether the user may remove what is there (a link, a file, another
+  // user's folder) from the folder that holds it, `holder`: not another
+  // user's in a sticky folder such as /tmp, nor in a folder the user may
+  // not write in.
+  QString holder;
+  bool mayRemove = true;
   // The user the folder was checked for.
   uid_t owner = 0;
   bool ok() const { return fault == FolderFault::None; }
 };
 
 // Whether the folder is a real folder (not a link), owned by `owner` and
-// open to nobody else (0700), and whether every folder from / down to it
-// (links followed too) belongs to the administrator or to `owner` and lets
-// nobody else write in it (FindOtherWriter) unless it has the sticky bit:
-// otherwise someone else could swap the folder for another after this check.
+// open to nobody else (0700), and whether the way to it is safe: the path
+// is followed from / as the system follows it, link by link, and every
+// folder a name is looked up in (the ones that hold a link too) and every
+// link met must belong to the administrator or to `owner`, and each such
+// folder let nobody else write in it (FindOtherWriters) unless it has the
+// sticky bit. Otherwise someone else could swap the folder for another
+// after this check.
 FolderCheck CheckPrivateFolder(const QString& folder, uid_t owner);
 FolderCheck CheckPrivateFolder(const QString& folder);  // owned by this user
 // Makes the folder with mode 0700 when it is missing (its parent must
-// exist), then checks it. Something already there is never changed.
+// exist) and the way to it is safe, then checks it. Something already there
+// is never changed.
 FolderCheck MakePrivateFolder(const QString& folder);
 // MakePrivateFolder(CarpetaTemp()), with the missing folders above it made
-// private too: call it before each use of the folder and write nothing there
-// unless it is ok().
+// private too, each only once the way to it has been judged safe: call it
+// before each use of the folder and write nothing there unless it is ok().
 FolderCheck PrepareCarpetaTemp();
 // The message for the user: the folder refused, the folder's path, what is
 // wrong with it and what the user can do, for the command that met it; ""
-// when the check is ok.
+// when the check is ok. What the user cannot do (remove another user's
+// folder from /tmp) is never advised: then the advice is to start the
+// program with XDG_CACHE_HOME set to a folder of the user's own, with the
+// command that does.
 QString PrivateFolderMessage(const FolderCheck& check, FolderUse use = FolderUse::Report);
 
 // Removes the regular files of the user's in the folder whose names match

@@ -16,45 +16,17 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/LanguageTable.h"
+#include "platform/FolderTestSupport.h"
 #include "platform/TempFolder.h"
-#include "support/QtTestSupport.h"
 
 using namespace platform;
+using namespace folder_test;
 
 namespace {
 
-mode_t ModeOf(const QString& path) {
-  struct stat st;
-  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-bool SetMode(const QString& path, mode_t mode) {
-  return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
-
-gid_t GroupOf(const QString& path) {
-  struct stat st;
-  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_gid : 0;
-}
-
-class PrivateFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(temp_.isValid());
-    SetResourceFolder(qt_test::SourceRoot());
-    SetAccountDatabase(nullptr);  // the system's, unless a test needs what the machine lacks
-  }
-  void TearDown() override {
-    SetAccountDatabase(nullptr);
-    SetResourceFolder(QString());
-  }
-  QString Path(const QString& name) const { return temp_.filePath(name); }
-
-  const uid_t me_ = ::geteuid();
-  const uid_t other_ = ::geteuid() + 1;
-  QTemporaryDir temp_;  // itself 0700 and the user's: a runtime folder
-};
+// The test's own temporary folder is itself 0700 and the user's: a runtime
+// folder.
+using PrivateFolderTest = FolderTest;
 
 TEST_F(PrivateFolderTest, EachUserHasAFolderOfTheirOwnThatNobodyElseCanMakeFirst) {
   // The runtime folder serves only the user it belongs to, and only while
@@ -138,15 +110,23 @@ TEST_F(PrivateFolderTest, OnlyARealFolderOfTheUsersOpenToNobodyElseIsAccepted) {
                 folder + "), or remove it and let the next report make it again.");
   ASSERT_TRUE(SetMode(folder, 0700));
 
-  // Another user's folder, faked by the owner asked for, and a real one where
-  // the administrator can give it away.
+  // Another user's folder, faked by the owner asked for (who may not write
+  // in the folder that holds it), and a real one where the administrator can
+  // give it away.
   const FolderCheck foreign = CheckPrivateFolder(folder, other_);
   EXPECT_EQ(foreign.fault, FolderFault::ForeignOwner);
   EXPECT_TRUE(PrivateFolderMessage(foreign).contains(
-      folder + "\r\nIt belongs to another user.\r\nRemove or rename it"));
+      folder +
+      "\r\nIt belongs to another user.\r\nOnly its owner or the administrator may remove "
+      "it from " +
+      temp_.path() + "."));
   if (me_ == 0) {
     ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4242, 4242), 0);
-    EXPECT_EQ(MakePrivateFolder(folder).fault, FolderFault::ForeignOwner);
+    const FolderCheck c = MakePrivateFolder(folder);
+    EXPECT_EQ(c.fault, FolderFault::ForeignOwner);
+    EXPECT_TRUE(
+        PrivateFolderMessage(c).contains("\r\nIt belongs to another user.\r\nRemove or "
+                                         "rename it"));
   }
 
   const FolderCheck missing = MakePrivateFolder(Path("no/such"));
@@ -158,7 +138,7 @@ TEST_F(PrivateFolderTest, OnlyARealFolderOfTheUsersOpenToNobodyElseIsAccepted) {
   // A folder above that cannot be made gives its own cause.
   SetCarpetaTemp(Path("file/cache/torv"));
   EXPECT_TRUE(PrivateFolderMessage(PrepareCarpetaTemp())
-                  .contains("cannot be made: " + Path("file/cache") + ": Not a directory\r\n"));
+                  .contains("cannot be made: " + Path("file") + ": Not a directory\r\n"));
   if (me_ != 0) {
     ASSERT_TRUE(SetMode(folder, 0500));
     SetCarpetaTemp(folder + "/cache/torv");
@@ -194,6 +174,7 @@ TEST_F(PrivateFolderTest, EveryFolderAboveMustBeTheUsersOrTheAdministratorsAndSa
   ASSERT_TRUE(QFile::link(shared + "/cache", Path("cache-link")));
   EXPECT_EQ(CheckPrivateFolder(Path("cache-link/torv")).parent, shared);
   ASSERT_TRUE(SetMode(shared, 0777));
+  qt_test::EnvironmentValue home("HOME", Path("home").toLocal8Bit());
   const QString message =
       PrivateFolderMessage(CheckPrivateFolder(shared + "/cache/torv"), FolderUse::UpdateCheck);
   EXPECT_EQ(message, "Nothing was written: the private work folder cannot be used:\r\n" + shared +
@@ -201,8 +182,11 @@ TEST_F(PrivateFolderTest, EveryFolderAboveMustBeTheUsersOrTheAdministratorsAndSa
                          " above it may be written by others without the sticky bit (its "
                          "permissions are 0777).\r\nRun chmod o-w " +
                          shared +
-                         ", or set XDG_CACHE_HOME to a folder of your own that only you may "
-                         "change; then check for updates again.");
+                         ", then check for updates again; or close TORV and start it again with "
+                         "XDG_CACHE_HOME set to a folder of your own that only you may change "
+                         "(for example: mkdir -p -m 700 " +
+                         Path("home/.cache") + " && XDG_CACHE_HOME=" + Path("home/.cache") + " " +
+                         QCoreApplication::applicationFilePath() + ").");
   ASSERT_TRUE(SetMode(shared, 0755));
   if (me_ == 0) {
     ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 4242, 4242), 0);
@@ -213,8 +197,8 @@ TEST_F(PrivateFolderTest, EveryFolderAboveMustBeTheUsersOrTheAdministratorsAndSa
   // What makes the folder again is the command that met it.
   ASSERT_TRUE(SetMode(shared + "/cache/torv", 0755));
   EXPECT_TRUE(
-      PrivateFolderMessage(CheckPrivateFolder(shared + "/cache/torv", 4242), FolderUse::UpdateCheck)
-          .endsWith("the next update check makes the folder again, private to you."));
+      PrivateFolderMessage(CheckPrivateFolder(shared + "/cache/torv"), FolderUse::UpdateCheck)
+          .endsWith("or remove it and let the next update check make it again."));
 }
 
 // An account of this machine other than root and the user whose primary
@@ -234,16 +218,6 @@ bool AccountWithOwnGroup(uid_t me, passwd& found, QString& groupName) {
   }
   ::endpwent();
   return any;
-}
-
-// Gives the folder an access list, as setfacl does; the error, if any.
-int SetAccessList(const QString& path, const QString& text) {
-  acl_t acl = ::acl_from_text(text.toLatin1().constData());
-  if (acl == nullptr) return errno;
-  const int result = ::acl_set_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS, acl);
-  const int error = result == 0 ? 0 : errno;
-  ::acl_free(acl);
-  return error;
 }
 
 // Only root and the user may write in a folder above, whether through its
@@ -278,12 +252,12 @@ TEST_F(PrivateFolderTest, NobodyButRootAndTheUserMayWriteInAFolderAbove) {
   ASSERT_EQ(ModeOf(shared), 0775u);
   FolderCheck c = CheckPrivateFolder(work);
   EXPECT_EQ(c.parentFault, ParentFault::ListMayWrite);
-  EXPECT_TRUE(PrivateFolderMessage(c).endsWith(
+  EXPECT_TRUE(PrivateFolderMessage(c).contains(
       shared + " above it may be written by the user " + otherName +
       " through its access list (u:" + otherName + ").\r\nRun setfacl -x u:" + otherName + " " +
       shared +
-      ", or set XDG_CACHE_HOME to a folder of your own that only you may change; then "
-      "make the report again."))
+      ", then make the report again; or close TORV and start it again with XDG_CACHE_HOME set "
+      "to a folder of your own that only you may change"))
       << PrivateFolderMessage(c).toStdString();
   // Outside the mask, or for root or the user, an entry lets nobody else in.
   ASSERT_EQ(SetAccessList(shared, rest + QString("u::rwx,u:%1:rwx,m::r-x").arg(other.pw_uid)), 0);
@@ -337,45 +311,6 @@ TEST_F(PrivateFolderTest, NobodyButRootAndTheUserMayWriteInAFolderAbove) {
       << PrivateFolderMessage(c).toStdString();
 }
 
-// What every group entry of an id lists, and every account of that primary
-// group: the databases of a machine with set-ups this one may lack.
-struct Databases : AccountDatabase {
-  std::vector<Account> accounts;
-  std::vector<Group> groups;
-  bool lookupFails = false, accountWalkFails = false, groupWalkFails = false;
-  size_t walkedAccounts = SIZE_MAX, walkedGroups = SIZE_MAX;  // a walk that stops short
-  template <typename T, typename Match>
-  Found First(const std::vector<T>& all, Match match, T& found) const {
-    if (lookupFails) return Found::Failed;
-    for (const T& e : all) {
-      if (!match(e)) continue;
-      found = e;
-      return Found::Yes;
-    }
-    return Found::No;
-  }
-  Found AccountOf(uid_t uid, Account& a) const override {
-    return First(
-        accounts, [uid](const Account& e) { return e.uid == uid; }, a);
-  }
-  Found AccountNamed(const QByteArray& name, Account& a) const override {
-    return First(
-        accounts, [&](const Account& e) { return e.name == name; }, a);
-  }
-  Found GroupOf(gid_t gid, Group& g) const override {
-    return First(
-        groups, [gid](const Group& e) { return e.gid == gid; }, g);
-  }
-  bool AllAccounts(std::vector<Account>& all) const override {
-    all.assign(accounts.begin(), accounts.begin() + std::min(walkedAccounts, accounts.size()));
-    return !accountWalkFails;
-  }
-  bool AllGroups(std::vector<Group>& all) const override {
-    all.assign(groups.begin(), groups.begin() + std::min(walkedGroups, groups.size()));
-    return !groupWalkFails;
-  }
-};
-
 // A second group of the same id (groupadd -o) lets its members write as
 // much as the first; databases that cannot be read in full count as
 // letting anybody write.
@@ -411,7 +346,7 @@ TEST_F(PrivateFolderTest, EveryGroupOfTheIdAndEveryAccountOfItCount) {
       "may be written by the group mine, whose accounts cannot all be read.\r\nRun chmod g-w "));
   db = alone;
   db.accounts.push_back({"bob", other_ + 1, mine});
-  EXPECT_EQ(CheckPrivateFolder(work).writer.member, "bob");
+  EXPECT_EQ(CheckPrivateFolder(work).writers.front().member, "bob");
 }
 
 // The same on this machine, where a later group of an id lists an account.
@@ -451,11 +386,11 @@ TEST_F(PrivateFolderTest, WithoutItsTextsTheRuleRefusesTheSameFolders) {
   ASSERT_TRUE(SetMode(shared, 0777));
   EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::OthersMayWrite);
   EXPECT_TRUE(PrivateFolderMessage(CheckPrivateFolder(work)).contains(work));
-  EXPECT_EQ(PlatformText("ParentOpen"), "");
+  EXPECT_EQ(PlatformText("WriterOthers"), "");
   ASSERT_TRUE(SetMode(shared, 0757));
   EXPECT_EQ(MakePrivateFolder(shared + "/new").parentFault, ParentFault::OthersMayWrite);
   SetResourceFolder(qt_test::SourceRoot());
-  EXPECT_NE(PlatformText("ParentOpen"), "");
+  EXPECT_NE(PlatformText("WriterOthers"), "");
 }
 
 }  // namespace
