@@ -27,11 +27,14 @@ std::vector<double> IntervalBorders();
 // around the lowest and the highest value, and a last narrowing there. The
 // extreme shown is placed where its rate of change (slope, moment, shear)
 // turns, to the last bit; one at an end, a border or a jump is placed at
-// the border itself. A rate within its rounding noise counts as 0: one that
-// fades into it towards a border leads there, and a stretch flat from a
-// border is placed at that border. Of places with values equal to rounding
-// the first is shown. Of two extremes equal to rounding, the maximum is the
-// one of larger magnitude. Leaves "x" at the last position evaluated.
+// the border itself. A rate within its rounding noise, judged by the size
+// the case's loads give it (Vigas::LoadSizes), counts as 0: one that fades
+// into it towards a border leads there, and a stretch flat from a border is
+// placed at that border; a border a double short of the end, the quantity
+// still growing past it, places nothing. Of places with values equal to
+// rounding the first is shown. Of two extremes equal to rounding, the
+// maximum is the one of larger magnitude. Leaves "x" at the last position
+// evaluated.
 ExtremesFound FindExtremes(int code, int quantity, double length,
                            const std::vector<double>& borders);
 
@@ -46,9 +49,11 @@ void GetMAXMin(int IDT, int id_VAR);
 // value at x is not searched. Datos must hold a complete solve at x.
 void SearchMissing(int code);
 
-// Once the extremes are known: a value at x, at A to D or an extreme whose
-// magnitude is below Vigas::kRoundingShare of its quantity's largest one is
-// rounding noise and becomes exactly 0, in the boxes and in the report alike.
-void ZeroRoundingNoise();
+// Once the extremes of case `code` are known: a value at x, at A to D, an
+// extreme or a reaction whose magnitude is within the rounding residue of
+// its quantity becomes exactly 0, in the boxes and in the report alike. The
+// residue is judged by the size the loads give the quantity and by its
+// largest value: where the loads do nothing, all of it is residue.
+void ZeroRoundingNoise(int code);
 
 }  // namespace extremes
