@@ -52,9 +52,11 @@ inline bool IsRoundingNoise(double v, double size) {
   return std::fabs(v) <= kRoundingShare * size;
 }
 
-// How far apart two values of a quantity may lie and still count as equal:
-// a tie's share of its largest value, and never less than the residue the
-// formulas leave, which a quantity whose loads do little can come near.
+// How far apart two values of a quantity, or two rates of change, may lie
+// and still count as equal: a tie's share of the largest value, and never
+// less than the residue the formulas leave. A quantity whose loads do next
+// to nothing, or a rate that dwindles towards a free end where the load
+// fades, comes down to that residue.
 inline double RoundingTolerance(double largest, double size) {
   return std::max(kRoundingShare * largest, kResidueShare * size);
 }

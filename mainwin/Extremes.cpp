@@ -102,12 +102,10 @@ class Search {
       rateSize = std::max(rateSize, std::fabs(Datos[rate_]));
     return true;
   }
-  // The way a rate runs: its sign, or 0 within its rounding residue. The
-  // residue is judged by the size the loads give the rate, not by the rate's
-  // own largest value alone: towards a free end where the load fades, a rate
-  // dwindles into the residue of terms of the beam's full size.
+  // The way a rate runs: its sign, or 0 within its rounding noise, judged
+  // by the size the loads give the rate as well as by its largest value.
   int Trend(double r) const {
-    return Vigas::IsRoundingNoise(r, std::max(rateSize, rateLoadSize_)) ? 0 : SignOf(r);
+    return std::fabs(r) <= Vigas::RoundingTolerance(rateSize, rateLoadSize_) ? 0 : SignOf(r);
   }
   // How far two values of the quantity may lie apart and count as equal.
   double Tolerance() const {
@@ -195,12 +193,17 @@ class Placing {
     const double after = highest ? s_.max : s_.min;
     if (std::fabs(after - before) > s_.Tolerance())
       return shown && Pinpoint(PlaceOf(highest), highest);
-    // A border a double short of the end, or of the next border, holds a
-    // value equal to rounding: the quantity growing on past it leads there.
-    double onward = border;
-    if (GrowsOnFrom(border, highest) &&
-        FromRate(std::nextafter(border, length_ + 1), highest, onward))
-      border = onward;
+    // Equal to rounding is not yet the extreme: where the quantity still
+    // grows on from the border, by less than its rounding (to an end a
+    // double away, to a peak just beside), its rate leads on.
+    for (int side : {+1, -1}) {
+      double onward = border;
+      if (GrowsOnFrom(border, side, highest) &&
+          FromRate(std::nextafter(border, side > 0 ? length_ + 1 : -1.0), highest, onward)) {
+        border = onward;
+        break;
+      }
+    }
     PlaceOf(highest) = border;
     return true;
   }
@@ -219,7 +222,7 @@ class Placing {
     std::sort(equal.begin(), equal.end());
     double where = placed;
     for (double first : equal) {
-      if (GrowsOnFrom(first, highest)) continue;
+      if (GrowsOnFrom(first, +1, highest)) continue;
       if (!Locate(first, highest, where)) where = first;
       break;
     }
@@ -252,12 +255,14 @@ class Placing {
     if (b == 0 || b == length_) return b;
     return std::nextafter(b, side > 0 ? length_ + 1 : -1.0);
   }
-  // Whether, just past x, the quantity still holds the highest (or lowest)
-  // value to rounding and grows on towards it by more than rounding.
-  bool GrowsOnFrom(double x, bool highest) {
+  // Whether, just past x on the side given (+1 towards B), the quantity
+  // still holds the highest (or lowest) value to rounding and grows on that
+  // way by more than rounding.
+  bool GrowsOnFrom(double x, int side, bool highest) {
     double v = 0, r = 0;
-    if (x >= length_ || !s_.SolveWithRate(std::nextafter(x, length_ + 1), v, r)) return false;
-    return s_.EqualsExtreme(v, highest) && s_.Trend(r) == (highest ? 1 : -1);
+    const double past = std::nextafter(x, side > 0 ? length_ + 1 : -1.0);
+    if (!(past >= 0 && past <= length_) || !s_.SolveWithRate(past, v, r)) return false;
+    return s_.EqualsExtreme(v, highest) && s_.Trend(r) * side == (highest ? 1 : -1);
   }
   // Whether, at the start of a stretch (side +1) or at its end (-1), the
   // quantity holds the extreme to rounding and grows no further inwards.
@@ -302,11 +307,11 @@ class Placing {
     if (tLo > 0 && tHi < 0) return turns();
     if (tLo >= 0 && tHi > 0) {
       where = end;
-      return hi == end;
+      return hi == end || OnwardTo(end, -1, hi, rHi, highest, where);
     }
     if (tLo < 0 && tHi <= 0) {
       where = start;
-      return lo == start;
+      return lo == start || OnwardTo(start, +1, lo, rLo, highest, where);
     }
     if (tLo < 0 || tHi > 0) return false;  // a turn the other way
     if (tLo == 0 && HoldsAtBorder(start, +1, highest)) {
@@ -318,6 +323,26 @@ class Placing {
       return true;
     }
     return turns();
+  }
+
+  // The rate leads from `from` (where it is r) on towards border b, which
+  // ends the stretch (side -1) or starts it (+1). Still leading just inside
+  // b, or faded there into its noise with b holding the extreme, it leads
+  // to b: towards a free end where the load fades, the slope grows by less
+  // than its rounding over the last steps of the finer scan. Turned back
+  // before b, the turn is where.
+  bool OnwardTo(double b, int side, double from, double r, bool highest, double& where) {
+    double v = 0, rb = 0;
+    if (!s_.SolveWithRate(Inside(b, side), v, rb)) return false;
+    const int toward = highest ? 1 : -1;
+    const int leads = s_.Trend(rb) * toward * -side;
+    if (leads > 0 || (leads == 0 && s_.EqualsExtreme(v, highest))) {
+      where = b;
+      return true;
+    }
+    if (leads == 0) return false;
+    return side < 0 ? Bisect(from, Inside(b, side), r, rb, toward, where)
+                    : Bisect(Inside(b, side), from, rb, r, toward, where);
   }
 
   // Halves [lo, hi], where the rate leads towards the extreme at lo and

@@ -28,13 +28,15 @@ std::vector<double> IntervalBorders();
 // extreme shown is placed where its rate of change (slope, moment, shear)
 // turns, to the last bit; one at an end, a border or a jump is placed at
 // the border itself. A rate within its rounding noise, judged by the size
-// the case's loads give it (Vigas::LoadSizes), counts as 0: one that fades
-// into it towards a border leads there, and a stretch flat from a border is
-// placed at that border; a border a double short of the end, the quantity
-// still growing past it, places nothing. Of places with values equal to
-// rounding the first is shown. Of two extremes equal to rounding, the
-// maximum is the one of larger magnitude. Leaves "x" at the last position
-// evaluated.
+// the case's loads give it (Vigas::LoadSizes) as well as by its largest
+// value, counts as 0: one that fades into it towards a border leads there,
+// and a stretch flat from a border is placed at that border. A rate that
+// still leads on towards a border leads there, however little the quantity
+// grows on the way (towards a free end where the load fades), unless it
+// turns before it. Of places with values equal to rounding the first is
+// shown, but for one from which the quantity still grows. Of two extremes
+// equal to rounding, the maximum is the one of larger magnitude. Leaves "x"
+// at the last position evaluated.
 ExtremesFound FindExtremes(int code, int quantity, double length,
                            const std::vector<double>& borders);
 

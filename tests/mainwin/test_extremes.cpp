@@ -470,9 +470,13 @@ TEST_F(ExtremesTest, ALoadThatDoesNothingLeavesExactZeros) {
   EXPECT_NEAR(Datos[Slot::Rb], 15220.1203, 1e-15 * 15220.1203);
 
   // Every case with a load of no length or on a support that takes it: the
-  // deflection and the slope are 0 at x, at A to D and in the extremes; the
-  // moment and the shear too, but where the load stands on an end; no
-  // reaction is a residue.
+  // deflection and the slope are 0 at x, at A to D and in the extremes, which
+  // hold from the start of the beam on (where the case does not place them
+  // itself: the cantilevers 201, 202 and 210 at the tip); the moment and the
+  // shear too, but where the load stands on an end; no reaction is a residue.
+  auto placedByCase = [](int code, int q) {
+    return code == 201 || (code == 202 && q != 2) || (code == 210 && q == 0);
+  };
   std::mt19937 rng(40);
   for (const allcases::IdleSetting& idle : allcases::IdleLoads()) {
     const allcases::CaseInputs& k = allcases::Inputs(idle.code);
@@ -492,11 +496,15 @@ TEST_F(ExtremesTest, ALoadThatDoesNothingLeavesExactZeros) {
         const int Q = kQuantities[q];
         for (int s : {Q, Q + 1, Q + 2, Q + 3, Q + 4, Q + 5, Q + 6}) {
           if (!HasValue(Datos[s])) continue;
-          if (q < 2)
+          if (q < 2) {
             EXPECT_EQ(Datos[s], 0.0) << Vigas::NomDatos[s];
-          else
+          } else {
             EXPECT_TRUE(Datos[s] == 0 || std::fabs(Datos[s]) > 1e-6 * scales[q])
                 << Vigas::NomDatos[s] << " " << Datos[s];
+          }
+        }
+        if (q < 2 && !placedByCase(k.code, q)) {
+          EXPECT_EQ(Datos[Slot::xYmax + q], 0) << Vigas::NomDatos[Q];
         }
       }
       for (int s : {Slot::Ra, Slot::Rb}) {
