@@ -3,5 +3,6 @@
 
 #include "engine/Cases.h"
 #include "engine/DataVector.h"
+#include "engine/LoadSizes.h"
 #include "engine/NumberText.h"
 #include "engine/Units.h"

@@ -219,6 +219,14 @@ void DibujarCurva(platform::DrawTarget& Destino) {
   // the end of the range as point 64; the curve itself gets every sample.
   const bool guardar = k == 1;
 
+  // Within the rounding residue of what the loads give the quantity a
+  // value is a true zero: a load that does nothing draws and lists 0.
+  const Vigas::QuantitySizes sizes = Vigas::LoadSizes(codigo, Datos);
+  const double residueSize = TipoGrafica == 1   ? sizes.Y * FactorUnidad[2]
+                             : TipoGrafica == 2 ? sizes.Theta
+                             : TipoGrafica == 3 ? sizes.M * FactorUnidad[5]
+                                                : sizes.V * FactorUnidad[3];
+
   double px0 = -1, py0 = -1;  // pen up
   int n = 0;
   long i = 0;
@@ -247,6 +255,7 @@ void DibujarCurva(platform::DrawTarget& Destino) {
       default:
         break;
     }
+    if (IsRoundingNoise(y, residueSize)) y = 0;
     if (!std::isfinite(y) || !std::isfinite(Datos[Slot::x])) {
       // A sample that failed lifts the pen and is not counted.
       px0 = -1;

@@ -126,7 +126,7 @@ bool CalcDriver::Calcular() {
     ErrorCalculo();
     return false;
   }
-  extremes::ZeroRoundingNoise();
+  extremes::ZeroRoundingNoise(code);
 
   bool valid = true;
   for (int r = 0; r < model_.InputRows(t) && valid; ++r)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/Vigas.h"
@@ -59,10 +60,18 @@ int SignOf(double v) {
 
 // The lowest and highest values met so far, with their positions; and what
 // the scans along the beam met: each place with its value, and the largest
-// rate of change, which sets the size of the rate's rounding noise.
+// rate of change, which with the size the loads give the rate sets the
+// rate's rounding noise.
 class Search {
  public:
-  Search(int code, int quantity) : code_(code), quantity_(quantity), rate_(RateOf(quantity)) {}
+  // sizes: what the case's loads give each quantity, the bound of the
+  // residue its formulas leave.
+  Search(int code, int quantity, const Vigas::QuantitySizes& sizes)
+      : code_(code),
+        quantity_(quantity),
+        rate_(RateOf(quantity)),
+        size_(sizes.Of(quantity)),
+        rateLoadSize_(rate_ >= 0 ? sizes.Of(rate_) : 0) {}
 
   bool Solve(double x, double& v) {
     Datos[Slot::x] = x;
@@ -93,15 +102,18 @@ class Search {
       rateSize = std::max(rateSize, std::fabs(Datos[rate_]));
     return true;
   }
-  // The way a rate runs: its sign, or 0 within its rounding residue, a
-  // share of its size along the beam as a tie between values is.
+  // The way a rate runs: its sign, or 0 within its rounding noise, judged
+  // by the size the loads give the rate as well as by its largest value.
   int Trend(double r) const {
-    return std::fabs(r) <= Vigas::kRoundingShare * rateSize ? 0 : SignOf(r);
+    return std::fabs(r) <= Vigas::RoundingTolerance(rateSize, rateLoadSize_) ? 0 : SignOf(r);
+  }
+  // How far two values of the quantity may lie apart and count as equal.
+  double Tolerance() const {
+    return Vigas::RoundingTolerance(std::max(std::fabs(max), std::fabs(min)), size_);
   }
   // Whether v equals the highest (or lowest) value to rounding.
   bool EqualsExtreme(double v, bool highest) const {
-    const double size = std::max(std::fabs(max), std::fabs(min));
-    return std::fabs(v - (highest ? max : min)) <= Vigas::kRoundingShare * size;
+    return std::fabs(v - (highest ? max : min)) <= Tolerance();
   }
 
   double min = 1e300, max = -1e300, xMin = 0, xMax = 0;
@@ -113,6 +125,7 @@ class Search {
 
  private:
   int code_, quantity_, rate_;
+  double size_, rateLoadSize_;
 };
 
 constexpr int kCoarseSteps = 100;
@@ -178,24 +191,42 @@ class Placing {
     // values larger only by rounding: the extreme stays at the border. One
     // larger beyond that lies just inside, and is placed as any other.
     const double after = highest ? s_.max : s_.min;
-    const double scale = std::max(std::fabs(s_.max), std::fabs(s_.min));
-    if (std::fabs(after - before) > Vigas::kRoundingShare * scale)
+    if (std::fabs(after - before) > s_.Tolerance())
       return shown && Pinpoint(PlaceOf(highest), highest);
+    // Equal to rounding is not yet the extreme: where the quantity still
+    // grows on from the border, by less than its rounding (to an end a
+    // double away, to a peak just beside), its rate leads on.
+    for (int side : {+1, -1}) {
+      double onward = border;
+      if (GrowsOnFrom(border, side, highest) &&
+          FromRate(std::nextafter(border, side > 0 ? length_ + 1 : -1.0), highest, onward)) {
+        border = onward;
+        break;
+      }
+    }
     PlaceOf(highest) = border;
     return true;
   }
 
   // Of places equal to rounding the first stays: a flat stretch is placed
   // where it begins, and of two equal extremes apart the first is shown.
-  // The scans met every stretch's start and both sides of each border.
+  // The scans met every stretch's start and both sides of each border. A
+  // place from which the quantity still grows towards the extreme starts no
+  // flat stretch, however little it grows there (a double short of the
+  // tip); and a value a probe met a hair larger by rounding moves no place.
   void KeepFirstOfEqual(bool highest) {
-    double first = PlaceOf(highest);
+    const double placed = PlaceOf(highest);
+    std::vector<double> equal;
     for (const Search::Place& p : s_.scanned)
-      if (p.x < first && s_.EqualsExtreme(p.v, highest)) first = p.x;
-    if (first == PlaceOf(highest)) return;
-    double where = first;
-    if (!Locate(first, highest, where)) where = first;
-    PlaceOf(highest) = std::min(where, PlaceOf(highest));
+      if (p.x < placed && s_.EqualsExtreme(p.v, highest)) equal.push_back(p.x);
+    std::sort(equal.begin(), equal.end());
+    double where = placed;
+    for (double first : equal) {
+      if (GrowsOnFrom(first, +1, highest)) continue;
+      if (!Locate(first, highest, where)) where = first;
+      break;
+    }
+    PlaceOf(highest) = std::min(where, placed);
   }
 
  private:
@@ -223,6 +254,15 @@ class Placing {
   double Inside(double b, int side) const {
     if (b == 0 || b == length_) return b;
     return std::nextafter(b, side > 0 ? length_ + 1 : -1.0);
+  }
+  // Whether, just past x on the side given (+1 towards B), the quantity
+  // still holds the highest (or lowest) value to rounding and grows on that
+  // way by more than rounding.
+  bool GrowsOnFrom(double x, int side, bool highest) {
+    double v = 0, r = 0;
+    const double past = std::nextafter(x, side > 0 ? length_ + 1 : -1.0);
+    if (!(past >= 0 && past <= length_) || !s_.SolveWithRate(past, v, r)) return false;
+    return s_.EqualsExtreme(v, highest) && s_.Trend(r) * side == (highest ? 1 : -1);
   }
   // Whether, at the start of a stretch (side +1) or at its end (-1), the
   // quantity holds the extreme to rounding and grows no further inwards.
@@ -267,11 +307,11 @@ class Placing {
     if (tLo > 0 && tHi < 0) return turns();
     if (tLo >= 0 && tHi > 0) {
       where = end;
-      return hi == end;
+      return hi == end || OnwardTo(end, -1, hi, rHi, highest, where);
     }
     if (tLo < 0 && tHi <= 0) {
       where = start;
-      return lo == start;
+      return lo == start || OnwardTo(start, +1, lo, rLo, highest, where);
     }
     if (tLo < 0 || tHi > 0) return false;  // a turn the other way
     if (tLo == 0 && HoldsAtBorder(start, +1, highest)) {
@@ -283,6 +323,26 @@ class Placing {
       return true;
     }
     return turns();
+  }
+
+  // The rate leads from `from` (where it is r) on towards border b, which
+  // ends the stretch (side -1) or starts it (+1). Still leading just inside
+  // b, or faded there into its noise with b holding the extreme, it leads
+  // to b: towards a free end where the load fades, the slope grows by less
+  // than its rounding over the last steps of the finer scan. Turned back
+  // before b, the turn is where.
+  bool OnwardTo(double b, int side, double from, double r, bool highest, double& where) {
+    double v = 0, rb = 0;
+    if (!s_.SolveWithRate(Inside(b, side), v, rb)) return false;
+    const int toward = highest ? 1 : -1;
+    const int leads = s_.Trend(rb) * toward * -side;
+    if (leads > 0 || (leads == 0 && s_.EqualsExtreme(v, highest))) {
+      where = b;
+      return true;
+    }
+    if (leads == 0) return false;
+    return side < 0 ? Bisect(from, Inside(b, side), r, rb, toward, where)
+                    : Bisect(Inside(b, side), from, rb, r, toward, where);
   }
 
   // Halves [lo, hi], where the rate leads towards the extreme at lo and
@@ -328,7 +388,7 @@ ExtremesFound FindExtremes(int code, int quantity, double length,
                            const std::vector<double>& borders) {
   ExtremesFound out;
   if (!(length > 0) || !std::isfinite(length)) return out;
-  Search s(code, quantity);
+  Search s(code, quantity, Vigas::LoadSizes(code, Datos));
   s.scanned.reserve(kCoarseSteps + 1 + 3 * borders.size());
 
   // Coarse scan over 101 points counted by index, so the end is always met.
@@ -414,19 +474,22 @@ void SearchMissing(int code) {
   }
 }
 
-void ZeroRoundingNoise() {
+void ZeroRoundingNoise(int code) {
+  const Vigas::QuantitySizes sizes = Vigas::LoadSizes(code, Datos);
+  auto clear = [](std::initializer_list<int> slots, double size) {
+    for (int s : slots)
+      if (HasValue(Datos[s])) size = std::max(size, std::fabs(Datos[s]));
+    for (int s : slots)
+      if (HasValue(Datos[s]) && Vigas::IsRoundingNoise(Datos[s], size)) Datos[s] = 0;
+  };
   for (int Q : {Slot::Y, Slot::Theta, Slot::M, Slot::V}) {
     QuantitySlots target{};
     if (!SlotsOf(Q, target)) continue;
     if (!HasValue(Datos[target.min]) || !HasValue(Datos[target.max])) continue;
     // The value at x, the extremes and the values at A, B, C and D.
-    const int values[] = {Q, target.min, target.max, Q + 3, Q + 4, Q + 5, Q + 6};
-    double largest = 0;
-    for (int s : values)
-      if (HasValue(Datos[s])) largest = std::max(largest, std::fabs(Datos[s]));
-    for (int s : values)
-      if (HasValue(Datos[s]) && std::fabs(Datos[s]) < Vigas::kRoundingShare * largest) Datos[s] = 0;
+    clear({Q, target.min, target.max, Q + 3, Q + 4, Q + 5, Q + 6}, sizes.Of(Q));
   }
+  clear({Slot::Ra, Slot::Rb}, sizes.V);
 }
 
 }  // namespace extremes

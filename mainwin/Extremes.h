@@ -27,11 +27,16 @@ std::vector<double> IntervalBorders();
 // around the lowest and the highest value, and a last narrowing there. The
 // extreme shown is placed where its rate of change (slope, moment, shear)
 // turns, to the last bit; one at an end, a border or a jump is placed at
-// the border itself. A rate within its rounding noise counts as 0: one that
-// fades into it towards a border leads there, and a stretch flat from a
-// border is placed at that border. Of places with values equal to rounding
-// the first is shown. Of two extremes equal to rounding, the maximum is the
-// one of larger magnitude. Leaves "x" at the last position evaluated.
+// the border itself. A rate within its rounding noise, judged by the size
+// the case's loads give it (Vigas::LoadSizes) as well as by its largest
+// value, counts as 0: one that fades into it towards a border leads there,
+// and a stretch flat from a border is placed at that border. A rate that
+// still leads on towards a border leads there, however little the quantity
+// grows on the way (towards a free end where the load fades), unless it
+// turns before it. Of places with values equal to rounding the first is
+// shown, but for one from which the quantity still grows. Of two extremes
+// equal to rounding, the maximum is the one of larger magnitude. Leaves "x"
+// at the last position evaluated.
 ExtremesFound FindExtremes(int code, int quantity, double length,
                            const std::vector<double>& borders);
 
@@ -46,9 +51,11 @@ void GetMAXMin(int IDT, int id_VAR);
 // value at x is not searched. Datos must hold a complete solve at x.
 void SearchMissing(int code);
 
-// Once the extremes are known: a value at x, at A to D or an extreme whose
-// magnitude is below Vigas::kRoundingShare of its quantity's largest one is
-// rounding noise and becomes exactly 0, in the boxes and in the report alike.
-void ZeroRoundingNoise();
+// Once the extremes of case `code` are known: a value at x, at A to D, an
+// extreme or a reaction whose magnitude is within the rounding residue of
+// its quantity becomes exactly 0, in the boxes and in the report alike. The
+// residue is judged by the size the loads give the quantity and by its
+// largest value: where the loads do nothing, all of it is residue.
+void ZeroRoundingNoise(int code);
 
 }  // namespace extremes

@@ -3,6 +3,7 @@
 // Shared by the tests that run every case.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -155,6 +156,90 @@ inline bool RandomInputs(const CaseInputs& k, std::mt19937& rng) {
     if (Valid(k)) return true;
   }
   return false;
+}
+
+// Random valid inputs as RandomInputs gives them, then of any size a beam
+// may have: EI from 0.1 to 1e12, L from 1 mm to 10 km, loads from 1e-6 to
+// 1e9 of either sign (the loads of one case within a factor 1000 of each
+// other), the lengths kept in proportion to L.
+inline bool WideRandomInputs(const CaseInputs& k, std::mt19937& rng) {
+  if (!RandomInputs(k, rng)) return false;
+  auto wide = [&rng](double lo, double hi) {
+    return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng));
+  };
+  const double scale = wide(1e-3, 1e4) / Datos[Slot::L];
+  const double load = wide(1e-3, 1e6);
+  Datos[Slot::L] *= scale;
+  Datos[Slot::EI] = wide(0.1, 1e12);
+  for (int s : k.inputs) {
+    if (IsLength(s))
+      Datos[s] *= scale;
+    else
+      Datos[s] = std::copysign(load * wide(1e-3, 1e3), Datos[s]);
+  }
+  return Valid(k);
+}
+
+// Lengths that leave a case's loads nothing to do: a load of no length, a
+// point load on a support, a couple on a built-in end. Each listed length
+// is set to 0 or, where `atSpan`, to L; the others stay as drawn.
+struct IdleLength {
+  int slot;
+  bool atSpan;
+};
+struct IdleSetting {
+  int code;
+  std::vector<IdleLength> lengths;
+};
+inline const std::vector<IdleSetting>& IdleLoads() {
+  using namespace Vigas::Slot;
+  static const std::vector<IdleSetting> settings = {
+      {102, {{a, false}}},
+      {103, {{b, false}}},
+      {104, {{a, false}, {c, false}}},
+      {109, {{a, false}}},
+      {109, {{a, true}}},
+      {110, {{a, false}}},
+      {111, {{a, false}, {b, false}}},
+      {112, {{a, true}, {b, false}}},
+      {112, {{a, false}, {b, true}}},
+      {112, {{a, false}, {b, false}}},
+      {201, {{a, false}}},
+      {202, {{b, false}}},
+      {203, {{b, false}}},
+      {208, {{a, false}}},
+      {210, {{a, false}}},
+      {302, {{a, false}}},
+      {303, {{b, false}}},
+      {305, {{a, false}}},
+      {305, {{a, true}}},
+      {306, {{a, false}}},
+      {308, {{a, false}}},
+      {308, {{a, true}}},
+      {401, {{a, false}}},
+      {402, {{b, false}}},
+      {403, {{b, false}}},
+      {405, {{a, false}}},
+      {405, {{a, true}}},
+      {406, {{a, false}}},
+      {407, {{a, false}}},
+      {501, {{a, false}}},
+      {502, {{a, false}}},
+      {503, {{a, false}}},
+      {503, {{a, true}}},
+  };
+  return settings;
+}
+
+// The inputs in Datos with the setting's lengths put where they do nothing.
+inline void MakeIdle(const IdleSetting& setting) {
+  for (const IdleLength& l : setting.lengths) Datos[l.slot] = l.atSpan ? Datos[Slot::L] : 0.0;
+}
+
+inline const CaseInputs& Inputs(int code) {
+  for (const CaseInputs& k : Table())
+    if (k.code == code) return k;
+  return Table().front();
 }
 
 }  // namespace allcases

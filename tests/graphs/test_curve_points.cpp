@@ -102,25 +102,57 @@ TEST_F(CurvePoints, TheResidueOfATrueZeroIsTabledAsZero) {
   // A range from -1.2 m: the 64th sum of steps misses 0 by 1.5e-15.
   GrXmin = -1.2;
   GrXmax = 3.6;
-  const double ymax = 1e-3;
-  CaseEvaluator old = SetCaseEvaluator([&](int, bool) {
-    const double x = Datos[Slot::x];
-    double y = ymax * std::sin(M_PI * (x + 1.2) / 4.8);  // sin(pi) leaves 1.2e-19
-    if (std::fabs(x - 0.6) < 1e-9) y = 5e-13 * ymax;     // below a 1e-12 share
-    if (std::fabs(x - 2.4) < 1e-9) y = -2e-12 * ymax;    // above it
-    Datos[Slot::Y] = y;
-  });
-  LineRecorder t;
-  DibujarGrafica(t, true);
-  SetCaseEvaluator(old);
+  // A residue is judged by the curve's largest value, and by the size the
+  // loads give the deflection, w0 L^4 / EI: here a million times the curve's.
+  for (const bool loaded : {false, true}) {
+    Datos[Slot::w0] = loaded ? kW : 0;
+    const double size = kW * kL * kL * kL * kL / kEI;
+    const double ymax = loaded ? 1e-6 * size : 1e-3;
+    const double scale = loaded ? size : ymax;
+    CaseEvaluator old = SetCaseEvaluator([&](int, bool) {
+      const double x = Datos[Slot::x];
+      double y = ymax * std::sin(M_PI * (x + 1.2) / 4.8);  // sin(pi) leaves 1.2e-19
+      if (std::fabs(x - 0.6) < 1e-9) y = 5e-13 * scale;    // below a 1e-12 share
+      if (std::fabs(x - 2.4) < 1e-9) y = -2e-12 * scale;   // above it
+      Datos[Slot::Y] = y;
+    });
+    LineRecorder t;
+    DibujarGrafica(t, true);
+    SetCaseEvaluator(old);
 
-  EXPECT_EQ(PuntosX[17], 0);  // the sample at x = 0
-  EXPECT_EQ(PuntosX[1], -1.2);
-  EXPECT_EQ(PuntosY[1], 0);
-  EXPECT_EQ(PuntosY[64], 0);
-  EXPECT_EQ(PuntosY[25], 0);
-  EXPECT_EQ(PuntosY[49], -2e-12 * ymax);
-  EXPECT_NEAR(PuntosY[33], ymax, 1e-15);
+    EXPECT_EQ(PuntosX[17], 0);  // the sample at x = 0
+    EXPECT_EQ(PuntosX[1], -1.2);
+    EXPECT_EQ(PuntosY[1], 0);
+    EXPECT_EQ(PuntosY[64], 0);
+    EXPECT_EQ(PuntosY[25], 0);
+    EXPECT_EQ(PuntosY[49], -2e-12 * scale);
+    EXPECT_NEAR(PuntosY[33], ymax, 1e-12 * ymax);
+  }
+}
+
+// Two point loads on support B bend nothing: the formulas leave only
+// residue along the beam (1e-14 m), drawn and tabled as 0. The shear at B
+// is the load's own.
+TEST_F(CurvePoints, ALoadThatDoesNothingIsTabledAsZero) {
+  using namespace Vigas;
+  std::fill(std::begin(Datos), std::end(Datos), SinValor);
+  TipoViga = 1;
+  CasoCarga[1] = 12;
+  Datos[Slot::EI] = 618.44, Datos[Slot::L] = 1.613, Datos[Slot::P1] = 15220;
+  Datos[Slot::P2] = 0.1203, Datos[Slot::a] = 1.613, Datos[Slot::b] = 0, Datos[Slot::x] = 0.8;
+  CalcularCaso(112, true);
+  ASSERT_NE(Datos[Slot::Y], 0);  // the residue the table must not show
+  for (int s :
+       {Slot::Ymin, Slot::Ymax, Slot::ThetaMin, Slot::ThetaMax, Slot::MMin, Slot::Mmax, Slot::Vmax})
+    Datos[s] = 0;
+  Datos[Slot::VMin] = -15220;
+  for (int type = 1; type <= 4; ++type) {
+    Prepare(type);
+    LineRecorder t;
+    DibujarGrafica(t, true);
+    for (int n = 1; n <= 63; ++n) EXPECT_EQ(PuntosY[n], 0) << "type " << type << " point " << n;
+    EXPECT_EQ(PuntosY[64], type == 4 ? -15220 * FactorUnidad[3] : 0) << "type " << type;
+  }
 }
 
 TEST_F(CurvePoints, TheMidspanSlopeOfASymmetricBeamIsTabledAsZero) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "CalcTestSupport.h"
 #include "engine/CaseTable.h"
@@ -351,6 +352,35 @@ TEST_F(ExtremesTest, CantileverExtremesLieAtTheTipOrWhereBendingStops) {
       {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210});
 }
 
+// Towards a free end where the load fades, the slope flattens into the
+// rounding of its values and its rate into the rounding of the moment's
+// terms: the extreme stays at the tip, where the closed forms put it.
+TEST_F(ExtremesTest, AnEndExtremeIsPlacedAtItsEnd) {
+  const double pi = std::acos(-1.0);
+  // Cosine load: theta(L) = -w0 L^3 (pi^2 - 8) / (pi^3 EI), by integrating
+  // w(s) s^2 / 2 over the beam. Once placed 2e-4 L inside.
+  ChooseCase(206);
+  const double EI = 52223.218432640526, L = 5.273580072971979, w0 = 35.1493725600058;
+  auto digits = [](double v) { return QString::number(v, 'g', 17); };
+  FillInputs({{"EI", digits(EI)}, {"L", digits(L)}, {"W0", digits(w0)}, {"X", "1"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  EXPECT_EQ(Datos[Slot::xThetaMax], L);
+  const double tipSlope = -w0 * L * L * L * (pi * pi - 8) / (pi * pi * pi * EI);
+  EXPECT_NEAR(Datos[Slot::ThetaMax], tipSlope, 1e-12 * std::fabs(tipSlope));
+  EXPECT_EQ(MaxLine("&+I&theta&-I"), "-5&.952&E-3 (\\)  at  &+Ix = &-I5&.274 m.");
+
+  // A partial load whose end a + b rounds one double short of the tip: the
+  // deflection grows on past it to the tip. Once placed at a + b.
+  ChooseCase(203);
+  FillInputs({{"EI", "43.360128101469272"}, {"L", "0.47796241120250132"}});
+  FillInputs({{"W0", "-2.11121960203443"}, {"a", "0.21263894164876843"}});
+  FillInputs({{"b", "0.26532346955373287"}, {"X", "0.1"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  ASSERT_LT(Datos[Slot::xD], Datos[Slot::L]);
+  EXPECT_EQ(Datos[Slot::xYmax], Datos[Slot::L]);
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
 // An extreme at a load point is placed at the load point itself, as its
 // data line shows it ("a = 2.187 m"), never at a double beside it whose half
 // rounds the other way; at a jump, on the side the extreme is, still there.
@@ -404,6 +434,88 @@ TEST_F(ExtremesTest, AFlatExtremeIsPlacedWhereItBegins) {
             << k.code << " trial " << trial;
       },
       {110, 111, 300});
+}
+
+// A load that does nothing: its formulas leave only rounding residue,
+// which the program shows as the 0 it is, everywhere it shows a value.
+TEST_F(ExtremesTest, ALoadThatDoesNothingLeavesExactZeros) {
+  // A load of no length on a cantilever, and x at its place.
+  ChooseCase(203);
+  FillInputs({{"EI", "300640"}, {"L", "17.88"}, {"W0", "1691"}, {"a", "7.201"}, {"b", "0"}});
+  FillInputs({{"X", "7.201"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  for (const char* key : {"Y", "Ymax", "Theta", "ThetaB"}) EXPECT_EQ(Text(RowOf(key)), "0") << key;
+  EXPECT_EQ(MaxLine("&+Iy&-I"), "0 m  at  &+Ix = &-I0 m.");
+  EXPECT_EQ(MaxLine("&+I&theta&-I"), "0  at  &+Ix = &-I0 m.");
+
+  // The same at the tip, shown to 12 digits.
+  Vigas::NumDigitos = 12;
+  FillInputs({{"EI", "1053100"}, {"L", "63.26"}, {"W0", "99580000"}, {"a", "63.26"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  EXPECT_EQ(Datos[Slot::ThetaB], 0.0);
+  EXPECT_EQ(Text(RowOf("ThetaB")), "0");
+  Vigas::NumDigitos = 4;
+
+  // Both point loads on support B: it takes them whole. The shear at B is
+  // the one-sided value of P1's side, -P1.
+  ChooseCase(112);
+  FillInputs({{"EI", "618.44"}, {"L", "1.613"}, {"P1", "15220"}, {"P2", "0.1203"}});
+  FillInputs({{"a", "1.613"}, {"b", "0"}, {"X", "0.8"}});
+  ASSERT_TRUE(F().Driver().Calcular());
+  for (const char* key : {"Y", "Theta", "M", "V", "Ymax", "ThetaB"})
+    EXPECT_EQ(Text(RowOf(key)), "0") << key;
+  EXPECT_EQ(MaxLine("&+I&theta&-I"), "0  at  &+Ix = &-I0 m.");
+  EXPECT_EQ(Datos[Slot::Ra], 0);
+  EXPECT_EQ(Datos[Slot::Vb], -15220);
+  EXPECT_NEAR(Datos[Slot::Rb], 15220.1203, 1e-15 * 15220.1203);
+
+  // Every case with a load of no length or on a support that takes it: the
+  // deflection and the slope are 0 at x, at A to D and in the extremes, which
+  // hold from the start of the beam on (where the case does not place them
+  // itself: the cantilevers 201, 202 and 210 at the tip); the moment and the
+  // shear too, but where the load stands on an end; no reaction is a residue.
+  auto placedByCase = [](int code, int q) {
+    return code == 201 || (code == 202 && q != 2) || (code == 210 && q == 0);
+  };
+  std::mt19937 rng(40);
+  for (const allcases::IdleSetting& idle : allcases::IdleLoads()) {
+    const allcases::CaseInputs& k = allcases::Inputs(idle.code);
+    ChooseCase(k.code);
+    for (int trial = 0; trial < 6; ++trial) {
+      ASSERT_TRUE(allcases::WideRandomInputs(k, rng)) << k.code;
+      allcases::MakeIdle(idle);
+      double inputs[Vigas::kNumSlots];
+      std::copy(std::begin(Datos), std::end(Datos), inputs);
+      const double end = allcases::End(k);
+      const double xs[3] = {std::uniform_real_distribution<double>(0, end)(rng), end,
+                            HasValue(inputs[Slot::a]) ? inputs[Slot::a] : end / 2};
+      ASSERT_TRUE(CalculateWith(inputs, xs[trial % 3])) << k.code;
+      const std::vector<double> scales = LoadScales(end);
+      SCOPED_TRACE(::testing::Message() << "code " << k.code << " trial " << trial);
+      for (int q = 0; q < 4; ++q) {
+        const int Q = kQuantities[q];
+        for (int s : {Q, Q + 1, Q + 2, Q + 3, Q + 4, Q + 5, Q + 6}) {
+          if (!HasValue(Datos[s])) continue;
+          if (q < 2) {
+            EXPECT_EQ(Datos[s], 0.0) << Vigas::NomDatos[s];
+          } else {
+            EXPECT_TRUE(Datos[s] == 0 || std::fabs(Datos[s]) > 1e-6 * scales[q])
+                << Vigas::NomDatos[s] << " " << Datos[s];
+          }
+        }
+        if (q < 2 && !placedByCase(k.code, q)) {
+          EXPECT_EQ(Datos[Slot::xYmax + q], 0) << Vigas::NomDatos[Q];
+        }
+      }
+      for (int s : {Slot::Ra, Slot::Rb}) {
+        if (!HasValue(Datos[s])) continue;
+        EXPECT_TRUE(Datos[s] == 0 || std::fabs(Datos[s]) > 1e-6 * scales[3])
+            << Vigas::NomDatos[s] << " " << Datos[s];
+      }
+      ASSERT_TRUE(messages_.messages.empty());
+    }
+    if (HasFailure()) return;
+  }
 }
 
 // The search needs no window: the inputs in Datos are enough.
