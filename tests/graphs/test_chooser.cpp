@@ -8,6 +8,7 @@
 #include "WindowTestSupport.h"
 #include "graphs/FormEditGRAF.h"
 #include "graphs/FormGraficaVIGAS.h"
+#include "platform/ScreenFit.h"
 
 using namespace graph_test;
 
@@ -27,12 +28,15 @@ TEST_F(Chooser, OffersTheFourTypesWithTheirDescriptionsAndPreselects) {
   }
   // Nothing chosen yet: the first option, framed.
   EXPECT_EQ(f.SelectedOption(), 0);
-  EXPECT_EQ(f.Shabor->geometry(), QRect(14, 57, 743 - 27, 28));
+  // 743 x 404 is the outer size: the window is that less its frame.
+  ASSERT_EQ(f.size().grownBy(platform::FrameMargins(&f)), QSize(743, 404));
+  const int SW = f.width();
+  EXPECT_EQ(f.Shabor->geometry(), QRect(14, 57, SW - 27, 28));
 
   // Each description is the type's text without its "@", drawn from
   // (90, 30) twips in 11-point Arial.
   for (int i = 0; i < 4; ++i) {
-    platform::PictureTarget twin(743 - 60, 25, platform::RGBColor(226, 234, 255));
+    platform::PictureTarget twin(SW - 60, 25, platform::RGBColor(226, 234, 255));
     twin.SetFontName("Arial");
     twin.SetFontSize(platform::DesignFontSize(11));
     twin.SetCurrentX(90);

@@ -9,6 +9,7 @@
 #include "graphs/FormEditGRAF.h"
 #include "mainwin/FormVigasEditUnits.h"
 #include "platform/Modal.h"
+#include "platform/ScreenFit.h"
 #include "platform/Settings.h"
 
 using mainwin_test::CalcTest;
@@ -47,7 +48,7 @@ class UnitsDialogTest : public CalcTest {
 TEST_F(UnitsDialogTest, WindowShowsTheSixKindsWithTheCurrentUnitsChecked) {
   Vigas::SeleccionarUnidad(4, 19);  // kN/m
   FormVigasEditUnits d(F().Driver());
-  EXPECT_EQ(d.size(), QSize(622, 467));
+  EXPECT_EQ(d.size().grownBy(platform::FrameMargins(&d)), QSize(628, 496));  // frame included
   EXPECT_EQ(d.windowTitle(), "Units");
   EXPECT_EQ(d.Label1[1]->Caption(), "Lengths, distances and positions");
   EXPECT_EQ(d.Label1[6]->Caption(), QString::fromUtf8("Flexural rigidity E\u00B7I"));
