@@ -49,7 +49,11 @@ int RunModalLoop(QDialog& dialog) {
 }  // namespace
 
 int ShowModal(QDialog& dialog) {
-  FitToScreen(&dialog, dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : dialog.sizeHint());
+  QSize wanted = dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : dialog.sizeHint();
+  // A dialog that knows no size of its own keeps Qt's: one of no size would
+  // never show, and its modal session would block the program unseen.
+  if (!wanted.isValid()) wanted = dialog.size();
+  FitToScreen(&dialog, wanted);
   if (!Runner()) return RunModalLoop(dialog);
   // The runner may replace itself (a nested window): call a copy.
   ModalRunner runner = Runner();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "WindowTestSupport.h"
 #include "graphs/FormEditGRAF.h"
@@ -55,6 +56,22 @@ TEST_F(Chooser, OffersTheFourTypesWithTheirDescriptionsAndPreselects) {
   FormEditGRAF again;
   EXPECT_EQ(again.SelectedOption(), 2);
   EXPECT_EQ(again.Shabor->y(), 57 + 56);
+}
+
+// 743 x 404 is the whole window, frame and title bar included, once it is
+// framed; what spans the window follows its inside. Its size is fixed: it
+// offers neither Minimize nor Maximize.
+TEST_F(Chooser, OpensAtItsOuterSizeWithoutMinimizeOrMaximize) {
+  FormEditGRAF f;
+  f.show();
+  qt_test::ProcessEvents();
+  ASSERT_NE(f.windowHandle()->frameMargins(), QMargins(6, 38, 6, 6)) << "no frame to see here";
+  EXPECT_EQ(f.frameGeometry().size(), QSize(743, 404));
+  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+  EXPECT_EQ(f.PicBOTTOM->geometry(), QRect(0, f.height() - 54, f.width(), 54));
+  EXPECT_EQ(f.ShaG->geometry(), QRect(5, 5, f.width() - 10, f.height() - 64));
+  EXPECT_EQ(f.Shabor->width(), f.width() - 27);
+  EXPECT_FALSE(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(Chooser, ArrowKeysCycleAndEnterOrEscEndTheChoice) {

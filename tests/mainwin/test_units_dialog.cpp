@@ -2,6 +2,7 @@
 // Apply, Cancel, Enter and Esc do to the boxes of every tab and to the
 // stored choice.
 #include <QApplication>
+#include <QWindow>
 #include <cstring>
 #include <functional>
 
@@ -89,6 +90,20 @@ TEST_F(UnitsDialogTest, WindowShowsTheSixKindsWithTheCurrentUnitsChecked) {
 
 // Under a dark theme (light text on dark grounds) every text the program puts
 // on a ground of its own still reads: units, chooser headings, case lists.
+// 628 x 496 is the whole window, frame and title bar included, once it is
+// framed; the button strip stays along its bottom. Its size is fixed: it
+// offers neither Minimize nor Maximize.
+TEST_F(UnitsDialogTest, OpensAtItsOuterSizeWithoutMinimizeOrMaximize) {
+  FormVigasEditUnits d(F().Driver(), &F());
+  d.show();
+  qt_test::ProcessEvents();
+  ASSERT_NE(d.windowHandle()->frameMargins(), QMargins(6, 38, 6, 6)) << "no frame to see here";
+  EXPECT_EQ(d.frameGeometry().size(), QSize(628, 496));
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
+  EXPECT_EQ(d.PicBOTTOM->geometry(), QRect(0, d.height() - 54, d.width(), 54));
+  EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
 TEST_F(UnitsDialogTest, TextsOnTheProgramsOwnGroundsReadUnderADarkTheme) {
   const QPalette theme = QApplication::palette();
   QApplication::setPalette(QPalette(QColor(240, 240, 240), QColor(40, 40, 40)));
