@@ -65,6 +65,15 @@ QRect KeptInside(const QRect& available, QRect client, const QMargins& frame) {
   return client.translated(dx, dy);
 }
 
+// The window's states, and those of its native window while it is shown:
+// the title bar Qt draws sets them there first, the window's own follow
+// when the compositor has answered.
+Qt::WindowStates StatesOf(const QWidget* window) {
+  const QWindow* native = window->windowHandle();
+  if (!native || !window->isVisible()) return window->windowState();
+  return window->windowState() | native->windowStates();
+}
+
 // A window the user may resize and maximize: a main window, or a dialog
 // that offers Maximize.
 bool CanMaximize(const QWidget* window) {
@@ -112,7 +121,7 @@ namespace {
 // Calls Check whenever the window manager's frame may have become known or
 // changed: when the window shows, moves or resizes, and when its native
 // window is exposed, the first sign from a window manager that frames a
-// window where it stands.
+// window where it stands; and when the window is maximized or restored.
 class FrameWatch : public QObject {
  public:
   FrameWatch(QWidget* window, const char* name) : QObject(window), window_(window) {
@@ -127,7 +136,10 @@ class FrameWatch : public QObject {
   void Stop() {
     setObjectName(QString());
     window_->removeEventFilter(this);
-    if (native_) native_->removeEventFilter(this);
+    if (native_) {
+      native_->removeEventFilter(this);
+      native_->disconnect(this);
+    }
     deleteLater();
   }
 
@@ -135,7 +147,9 @@ class FrameWatch : public QObject {
     const QEvent::Type type = e->type();
     if (watched == window_) {
       if (type == QEvent::Show) WatchNativeWindow();
-      if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) Check();
+      if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+          type == QEvent::WindowStateChange)
+        Check();
     } else if (type == QEvent::Expose) {
       Check();
     }
@@ -148,9 +162,15 @@ class FrameWatch : public QObject {
   void WatchNativeWindow() {
     QWindow* native = window_->windowHandle();
     if (!native || native == native_) return;
-    if (native_) native_->removeEventFilter(this);
+    if (native_) {
+      native_->removeEventFilter(this);
+      native_->disconnect(this);
+    }
     native_ = native;
     native->installEventFilter(this);
+    // The title bar Qt draws changes the state of the native window at once,
+    // before the compositor answers.
+    connect(native, &QWindow::windowStateChanged, this, [this] { Check(); });
   }
 
   QPointer<QWindow> native_;
@@ -178,7 +198,12 @@ class OuterLimits : public FrameWatch {
   }
   QSize Inside(const QMargins& frame) const { return InsideOf(outer_, frame); }
   void Apply() {
-    const QSize inside = Inside(FrameMargins(window_));
+    QSize inside = Inside(FrameMargins(window_));
+    // A Wayland compositor gives a maximized window its size and refuses a
+    // larger one (it ends the program): no smallest size holds then.
+    if (!fixed_ && CurrentWindowSystem() == WindowSystem::Wayland &&
+        (StatesOf(window_) & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+      inside = QSize(0, 0);
     if (fixed_) {
       if (window_->minimumSize() != inside || window_->maximumSize() != inside)
         window_->setFixedSize(inside);
@@ -226,6 +251,7 @@ void Place(QWidget* window, QSize wanted, bool recentre = false) {
       const bool fits = outer.width() <= available.width() && outer.height() <= available.height();
       window->setWindowState(fits ? window->windowState() & ~Qt::WindowMaximized
                                   : window->windowState() | Qt::WindowMaximized);
+      if (limits) limits->Apply();
     }
     return;
   }

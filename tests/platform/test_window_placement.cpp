@@ -55,6 +55,7 @@ TEST(WindowPlacement, OnWaylandAWindowTooLargeForTheRoomOpensMaximized) {
   {
     const Pretend wayland(WindowSystem::Wayland);
     QMainWindow big, small;
+    platform::KeepOuterMinimum(&big, fits);
     platform::ResizeOuter(&big, tooLarge);
     platform::ResizeOuter(&small, fits);
     EXPECT_TRUE(big.windowState() & Qt::WindowMaximized);
@@ -63,9 +64,13 @@ TEST(WindowPlacement, OnWaylandAWindowTooLargeForTheRoomOpensMaximized) {
     const QRect room = platform::UsableArea(area, WindowSystem::Wayland);
     EXPECT_LE(big.normalGeometry().size().grownBy(platform::FrameMargins(&big)).height(),
               room.height());
+    // Maximized, the compositor's size is the window's: a smallest size
+    // larger than that would end the program. Restored, it holds again.
+    EXPECT_EQ(big.minimumSize(), QSize(0, 0));
     // Once it would fit, it opens as it is.
     platform::ResizeOuter(&big, fits);
     EXPECT_FALSE(big.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(big.minimumSize().grownBy(platform::FrameMargins(&big)), fits);
 
     QDialog fixed;
     platform::FixOuterSize(&fixed, tooLarge);
