@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -115,8 +116,8 @@ TEST_F(WindowOwnersTest, EveryWindowOpenedFromTheMainAndGraphWindowsBelongsToIt)
       {"FormTabla", graph},   {"frmImprimir", table},       {"frmImprimir", graph},
       {"QMessageBox", graph}, {"FormVigasEditUnits", main}, {"FormSplash", main},
       {"QMessageBox", main}};
-  ASSERT_EQ(owners.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
+  EXPECT_EQ(owners.size(), expected.size());
+  for (size_t i = 0; i < std::min(owners.size(), expected.size()); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(owners[i].first, expected[i].first);
     EXPECT_EQ(owners[i].second, expected[i].second);
