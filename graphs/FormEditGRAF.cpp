@@ -10,6 +10,7 @@
 #include "platform/ButtonFace.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/ScreenFit.h"
 
 namespace {
 const QColor kOptionBack(226, 234, 255);
@@ -61,8 +62,8 @@ void FormEditGRAF::SetLanguage() {
 }
 
 void FormEditGRAF::Form_Load() {
-  // Size and fonts.
-  setFixedSize(743, 404);
+  // Size (frame and title bar included) and fonts.
+  platform::FixOuterSize(this, QSize(743, 404));
   for (int i = 0; i < 2; ++i) {
     Imgbot[i]->SetPicture(platform::ButtonFacePicture());
     Lblbot[i]->setFont(platform::WidgetFont(QStringLiteral("Arial"), 10));
@@ -75,14 +76,11 @@ void FormEditGRAF::Form_Load() {
     t.SetFontName(QStringLiteral("Arial"));
     t.SetFontSize(platform::DesignFontSize(11));
   }
-  const int SW = width(), SH = height();
-
   LoadIdioma(QStringLiteral("EGF"));
 
   // Buttons at rest.
   BotX[0] = 460, BotX[1] = 600;
   BotY[0] = 11, BotY[1] = 11;
-  PicBOTTOM->setGeometry(0, SH - 54, SW, 54);
   for (int i = 0; i < 2; ++i) {
     Imgbot[i]->Move(BotX[i], BotY[i]);
     Lblbot[i]->Move(BotX[i], BotY[i] + 7, Imgbot[i]->width(), 26);
@@ -90,19 +88,14 @@ void FormEditGRAF::Form_Load() {
 
   EditGrafAceptado = false;
 
-  // Title, instruction and the frame around them and the options.
+  // Title, instruction and the frame around them and the options; the
+  // options, each with its description box beside it.
   LblTIT->setText(TituloPestana(Vigas::TipoViga));
-  LblTIT->setGeometry(10, 10, SW - 20, 24);
-  LblINSTR->setGeometry(10, 30, SW - 20, 19);
-  ShaG->Move(5, 5, SW - 10, SH - PicBOTTOM->height() - 10);
-
-  // Options, each with its description box beside it.
   for (int i = 0; i < 4; ++i) {
     Option1[i]->setText(QString());
     Option1[i]->Move(15, 58 + 28 * i, kOptionWidth, kOptionHeight);
-    Picture1[i]->setGeometry(15 + kOptionWidth, Option1[i]->y(), SW - kOptionWidth - 30,
-                             kOptionHeight);
   }
+  LayOutAcross();
 
   // The case in the lists.
   int k = 0;
@@ -141,6 +134,25 @@ void FormEditGRAF::Form_Load() {
   if (SelectedOption() < 0) Shabor->hide();
 
   SetLanguage();
+}
+
+void FormEditGRAF::LayOutAcross() {
+  const int SW = width(), SH = height();
+  PicBOTTOM->setGeometry(0, SH - 54, SW, 54);
+  LblTIT->setGeometry(10, 10, SW - 20, 24);
+  LblINSTR->setGeometry(10, 30, SW - 20, 19);
+  ShaG->Move(5, 5, SW - 10, SH - PicBOTTOM->height() - 10);
+  for (int i = 0; i < 4; ++i)
+    Picture1[i]->setGeometry(15 + kOptionWidth, Option1[i]->y(), SW - kOptionWidth - 30,
+                             kOptionHeight);
+}
+
+void FormEditGRAF::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!PicBOTTOM) return;
+  LayOutAcross();
+  const int selected = SelectedOption();
+  if (selected >= 0) Option1_Click(selected);
 }
 
 void FormEditGRAF::SelectOption(int Index) {

@@ -61,9 +61,14 @@ class FormEditGRAF : public QDialog {
   // The window sees key strokes before its controls.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The inside size follows the frame once it is known: the layout with it.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
+  // What spans the window: the button strip, title, instruction, frames and
+  // description boxes.
+  void LayOutAcross();
   bool HandleKey(QKeyEvent* event);
 
   platform::LanguageTable idioma_{QStringLiteral("EGF")};

@@ -124,13 +124,13 @@ void FormGraficaVIGAS::Lblbot_Click(int Index) {
 }
 
 void FormGraficaVIGAS::mnu_ver_tabla_Click() {
-  MostrarTablaDatos();
+  MostrarTablaDatos(this);
 }
 
 void FormGraficaVIGAS::mnu_archivo_editar_Click() {
   EditGrafAceptado = false;
   {
-    FormEditGRAF chooser;
+    FormEditGRAF chooser(this);
     platform::ShowModal(chooser);
   }
   if (EditGrafAceptado) {

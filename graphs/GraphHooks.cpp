@@ -7,25 +7,25 @@ bool ImprimirAceptado = false;
 int32_t NumCopias = 1;
 
 namespace {
-std::function<void()>& PrintDialog() {
-  static std::function<void()> show;
+std::function<void(QWidget*)>& PrintDialog() {
+  static std::function<void(QWidget*)> show;
   return show;
 }
 
-std::function<void()>& DataTable() {
-  static std::function<void()> show;
+std::function<void(QWidget*)>& DataTable() {
+  static std::function<void(QWidget*)> show;
   return show;
 }
 }  // namespace
 
-void SetPrintDialog(std::function<void()> show) {
+void SetPrintDialog(std::function<void(QWidget* owner)> show) {
   PrintDialog() = std::move(show);
 }
 
-void MostrarDialogoImprimir() {
+void MostrarDialogoImprimir(QWidget* owner) {
   ImprimirAceptado = false;
   if (PrintDialog()) {
-    PrintDialog()();
+    PrintDialog()(owner);
     return;
   }
   ImprimirAceptado = true;
@@ -40,10 +40,10 @@ bool AskPrintCopies(const std::function<void()>& show) {
   return ImprimirAceptado;
 }
 
-void SetDataTableWindow(std::function<void()> show) {
+void SetDataTableWindow(std::function<void(QWidget* owner)> show) {
   DataTable() = std::move(show);
 }
 
-void MostrarTablaDatos() {
-  if (DataTable()) DataTable()();
+void MostrarTablaDatos(QWidget* owner) {
+  if (DataTable()) DataTable()(owner);
 }

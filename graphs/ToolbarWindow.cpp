@@ -152,7 +152,7 @@ bool ToolbarWindow::PrintCopies(const QString& jobName,
                      platform::MsgIcon::Exclamation);
     return false;
   }
-  if (!AskPrintCopies()) return false;
+  if (!AskPrintCopies([this] { MostrarDialogoImprimir(this); })) return false;
   QPrinter* printer = printers.CurrentPrinter();
   if (!printer) return false;
 

@@ -21,11 +21,11 @@ void FormMain::LblGRA_Click(int Index) {
   TipoGrafica = 0;
   EditGrafAceptado = false;
   {
-    FormEditGRAF chooser;
+    FormEditGRAF chooser(this);
     platform::ShowModal(chooser);
   }
   if (EditGrafAceptado) {
-    FormGraficaVIGAS window;
+    FormGraficaVIGAS window(this);
     platform::ShowModal(window);
   }
 }

@@ -127,7 +127,7 @@ void FormMain::LblGRA_MouseUp(int Index, int) {
 // ---- Units dialog ------------------------------------------------------------
 
 void FormMain::mnu_Config_Unidades_Click() {
-  FormVigasEditUnits dialog(driver_);
+  FormVigasEditUnits dialog(driver_, this);
   platform::ShowModal(dialog);
 }
 

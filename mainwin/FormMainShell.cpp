@@ -26,7 +26,7 @@ void ShowUpdateResult(FormMain& f, const Actualizacion::CheckResult& result) {
   QString text;
   switch (result.outcome) {
     case CheckOutcome::NewerVersion: {
-      FormNuevaVersion window;
+      FormNuevaVersion window(&f);
       platform::ShowModal(window);
       return;
     }
@@ -134,7 +134,7 @@ void FormMain::mnu_help_upd_set_30_Click() {
 }
 
 void FormMain::mnu_Ayuda_Acerca_Click() {
-  FormSplash about;
+  FormSplash about(this);
   about.Timer1->stop();
   platform::ShowModal(about);
 }

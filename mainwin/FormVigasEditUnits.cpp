@@ -9,6 +9,7 @@
 #include "mainwin/MainState.h"
 #include "platform/ButtonFace.h"
 #include "platform/Controls.h"
+#include "platform/ScreenFit.h"
 #include "shell/AjustesUsuario.h"
 
 namespace {
@@ -22,8 +23,8 @@ int KeyCodeOf(const QKeyEvent* e) {
 }
 }  // namespace
 
-FormVigasEditUnits::FormVigasEditUnits(mainwin::CalcDriver& driver)
-    : QDialog(nullptr), driver_(driver) {
+FormVigasEditUnits::FormVigasEditUnits(mainwin::CalcDriver& driver, QWidget* parent)
+    : QDialog(parent), driver_(driver) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setWindowModality(Qt::ApplicationModal);
@@ -60,7 +61,7 @@ void FormVigasEditUnits::CreateControls() {
 
 void FormVigasEditUnits::Form_Load() {
   // 1. Size and the controls' sizes, fonts and first places.
-  setFixedSize(kClientWidth, kClientHeight);
+  platform::FixOuterSize(this, QSize(kOuterWidth, kOuterHeight));
   for (int q = 1; q <= kKinds; ++q) {
     Picture1[q]->Move(20, 20 + 58 * (q - 1), 583, q == kKinds ? 70 : 47);
     Picture1[q]->SetBackColor(kGroupBack);
@@ -69,7 +70,7 @@ void FormVigasEditUnits::Form_Load() {
     Label1[q]->SetFont(11, false);
     Label1[q]->SetHeight(18);
   }
-  PicBOTTOM->Move(0, kClientHeight - 54, kClientWidth, 54);
+  PicBOTTOM->Move(0, height() - 54, width(), 54);
   PicBOTTOM->SetBackColor(QColor(240, 244, 255));
   for (int i = 0; i < 3; ++i) {
     Imgbot[i]->SetPicture(platform::ButtonFacePicture(true));
@@ -189,6 +190,11 @@ void FormVigasEditUnits::Lblbot_MouseUp(int Index, int) {
 
 void FormVigasEditUnits::Option1_Click(int) {
   for (int k = 0; k < kOptions; ++k) Option1[k]->SetFontBold(Option1[k]->Value());
+}
+
+void FormVigasEditUnits::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (PicBOTTOM) PicBOTTOM->Move(0, height() - 54, width(), 54);
 }
 
 void FormVigasEditUnits::keyPressEvent(QKeyEvent* e) {

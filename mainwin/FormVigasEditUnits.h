@@ -17,14 +17,13 @@ class FormVigasEditUnits : public QDialog {
  public:
   static constexpr int kKinds = 6;
   static constexpr int kOptions = 42;
-  // The drawing area of a window whose outer size is 628 x 496.
-  static constexpr int kClientWidth = 622;
-  static constexpr int kClientHeight = 467;
+  // The window's size, frame and title bar included.
+  static constexpr int kOuterWidth = 628;
+  static constexpr int kOuterHeight = 496;
 
   // Loads the dialog over the rows the driver reads and writes (not shown
-  // yet). The dialog has no owner window; open it with exec() for a modal
-  // session.
-  explicit FormVigasEditUnits(mainwin::CalcDriver& driver);
+  // yet), as a window of the one that opens it ('parent'); shown modally.
+  explicit FormVigasEditUnits(mainwin::CalcDriver& driver, QWidget* parent = nullptr);
 
   // Language table of the dialog (prefix "EUN").
   QString GetL_win(const QString& Etiqueta, bool RemoveAMPERSAND = false) {
@@ -61,6 +60,8 @@ class FormVigasEditUnits : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // The button strip stays along the bottom as the frame becomes known.
+  void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,7 +1,5 @@
 #include "output/OutputWindows.h"
 
-#include <QApplication>
-
 #include "graphs/GraphHooks.h"
 #include "output/FormTabla.h"
 #include "output/frmImprimir.h"
@@ -10,12 +8,12 @@
 namespace output {
 
 void RegisterWindows() {
-  SetDataTableWindow([] {
-    FormTabla window(QApplication::activeWindow());
+  SetDataTableWindow([](QWidget* owner) {
+    FormTabla window(owner);
     platform::ShowModal(window);
   });
-  SetPrintDialog([] {
-    frmImprimir dialog(QApplication::activeWindow());
+  SetPrintDialog([](QWidget* owner) {
+    frmImprimir dialog(owner);
     platform::ShowModal(dialog);
   });
 }

@@ -1,10 +1,10 @@
 #include "platform/Messages.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
 #include "platform/Controls.h"
+#include "platform/Modal.h"
 
 namespace platform {
 
@@ -12,7 +12,8 @@ namespace {
 class QtMessageSink : public MessageSink {
  public:
   MsgResult Show(const Message& m) override {
-    QMessageBox box(QApplication::activeWindow());
+    // The box belongs to the window that shows it, and so stays above it.
+    QMessageBox box(OwnerWindow());
     // Plain text always: a quoted "<b>" must not make the message mark-up,
     // in which the "<U+202E>" a quote shows would vanish as an unknown tag.
     box.setTextFormat(Qt::PlainText);
@@ -48,7 +49,7 @@ class QtMessageSink : public MessageSink {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    switch (ShowModal(box)) {
       case QMessageBox::Cancel:
         return MsgResult::Cancel;
       case QMessageBox::Yes:

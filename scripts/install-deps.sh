@@ -12,6 +12,7 @@ PACKAGES=(
   libssl-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
+  weston qt6-wayland
   poppler-utils
   python3
   locales-all

@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "WindowTestSupport.h"
 #include "graphs/FormEditGRAF.h"
 #include "graphs/FormGraficaVIGAS.h"
+#include "platform/ScreenFit.h"
 
 using namespace graph_test;
 
@@ -27,12 +29,15 @@ TEST_F(Chooser, OffersTheFourTypesWithTheirDescriptionsAndPreselects) {
   }
   // Nothing chosen yet: the first option, framed.
   EXPECT_EQ(f.SelectedOption(), 0);
-  EXPECT_EQ(f.Shabor->geometry(), QRect(14, 57, 743 - 27, 28));
+  // 743 x 404 is the outer size: the window is that less its frame.
+  ASSERT_EQ(f.size().grownBy(platform::FrameMargins(&f)), QSize(743, 404));
+  const int SW = f.width();
+  EXPECT_EQ(f.Shabor->geometry(), QRect(14, 57, SW - 27, 28));
 
   // Each description is the type's text without its "@", drawn from
   // (90, 30) twips in 11-point Arial.
   for (int i = 0; i < 4; ++i) {
-    platform::PictureTarget twin(743 - 60, 25, platform::RGBColor(226, 234, 255));
+    platform::PictureTarget twin(SW - 60, 25, platform::RGBColor(226, 234, 255));
     twin.SetFontName("Arial");
     twin.SetFontSize(platform::DesignFontSize(11));
     twin.SetCurrentX(90);
@@ -51,6 +56,22 @@ TEST_F(Chooser, OffersTheFourTypesWithTheirDescriptionsAndPreselects) {
   FormEditGRAF again;
   EXPECT_EQ(again.SelectedOption(), 2);
   EXPECT_EQ(again.Shabor->y(), 57 + 56);
+}
+
+// 743 x 404 is the whole window, frame and title bar included, once it is
+// framed; what spans the window follows its inside. Its size is fixed: it
+// offers neither Minimize nor Maximize.
+TEST_F(Chooser, OpensAtItsOuterSizeWithoutMinimizeOrMaximize) {
+  FormEditGRAF f;
+  f.show();
+  qt_test::ProcessEvents();
+  ASSERT_NE(f.windowHandle()->frameMargins(), QMargins(6, 38, 6, 6)) << "no frame to see here";
+  EXPECT_EQ(f.frameGeometry().size(), QSize(743, 404));
+  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+  EXPECT_EQ(f.PicBOTTOM->geometry(), QRect(0, f.height() - 54, f.width(), 54));
+  EXPECT_EQ(f.ShaG->geometry(), QRect(5, 5, f.width() - 10, f.height() - 64));
+  EXPECT_EQ(f.Shabor->width(), f.width() - 27);
+  EXPECT_FALSE(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(Chooser, ArrowKeysCycleAndEnterOrEscEndTheChoice) {

@@ -118,8 +118,9 @@ TEST_F(GraphWindow, ABurstOfResizesDrawsTheCurveOnceAfterTheLast) {
 TEST_F(GraphWindow, PrintsCopiesOnTheCurrentPrinterAndRedrawsTheScreenGraph) {
   Open(4);
   int dialogs = 0;
-  SetPrintDialog([&] {
+  SetPrintDialog([&](QWidget* owner) {
     ++dialogs;
+    EXPECT_EQ(owner, &W());  // the dialog belongs to the graph window
     EXPECT_TRUE(VerCopias);
     EXPECT_FALSE(VerCollate);
     EXPECT_FALSE(VerBN);
@@ -140,7 +141,7 @@ TEST_F(GraphWindow, PrintsCopiesOnTheCurrentPrinterAndRedrawsTheScreenGraph) {
 
   // Cancelled: nothing printed.
   QFile::remove(pdf_->OutputFile("Plotter"));
-  SetPrintDialog([&] { ImprimirAceptado = false; });
+  SetPrintDialog([&](QWidget*) { ImprimirAceptado = false; });
   W().mnu_archivo_imprimir->trigger();
   EXPECT_FALSE(QFile::exists(pdf_->OutputFile("Plotter")));
 
@@ -148,7 +149,7 @@ TEST_F(GraphWindow, PrintsCopiesOnTheCurrentPrinterAndRedrawsTheScreenGraph) {
   platform::PdfPrinters none(pdfFolder_.path(), {});
   platform::SetPrinterSystem(&none);
   dialogs = 0;
-  SetPrintDialog([&] { ++dialogs; });
+  SetPrintDialog([&](QWidget*) { ++dialogs; });
   W().mnu_archivo_imprimir_Click();
   EXPECT_EQ(dialogs, 0);
   ASSERT_EQ(sink.messages.size(), 1u);
@@ -325,7 +326,10 @@ TEST_F(GraphWindow, ChangingTheTypeRedrawsAndTheTableSeesThePoints) {
   EXPECT_DOUBLE_EQ(PuntosY[1], kW * kL / 2);  // shear at A
 
   double seen = 0;
-  SetDataTableWindow([&] { seen = PuntosY[1]; });
+  SetDataTableWindow([&](QWidget* owner) {
+    seen = PuntosY[1];
+    EXPECT_EQ(owner, &W());
+  });
   W().Lblbot_Click(1);
   EXPECT_DOUBLE_EQ(seen, kW * kL / 2);
   SetDataTableWindow(nullptr);

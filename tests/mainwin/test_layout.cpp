@@ -101,6 +101,22 @@ TEST_F(LayoutTest, WindowOpensAtItsOuterSize) {
   EXPECT_EQ(f.minimumSize(), QSize(980, 600).shrunkBy(frame));
 }
 
+// Where no frame is reported (Wayland without Qt's decorations, a compositor
+// that draws a frame of its own), the window is its outer size: the frame
+// Qt reports, none, is the frame there is; no guessed one is taken off.
+TEST_F(LayoutTest, WithNoFrameReportedTheWindowIsItsOuterSize) {
+  FormMain f;
+  f.setWindowFlag(Qt::FramelessWindowHint);  // the platform then reports none
+  f.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(f.windowHandle()->frameMargins(), QMargins());
+  EXPECT_EQ(f.size(), QSize(1040, 734));
+  EXPECT_EQ(f.minimumSize(), QSize(980, 600));
+  f.resize(900, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.size(), QSize(980, 600));
+}
+
 TEST_F(LayoutTest, FormulaPicturesStackCentreOrStandAlone) {
   FormMain f;
   f.show();

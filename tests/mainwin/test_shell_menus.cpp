@@ -335,7 +335,7 @@ TEST_F(ShellMenuTest, CheckNowShowsTheNewVersionOrSaysThereIsNone) {
     ++windows;
     EXPECT_EQ(w->Label1[4]->text(), "1.12.0");
     EXPECT_EQ(w->Text1->text(), "http://dl/torv.exe");
-    EXPECT_EQ(w->parent(), nullptr);
+    EXPECT_EQ(w->parent(), &F());  // a window of the main window
   });
   server_.Reply("TORV_VER=1.12.0;TORV_URL=http://dl/torv.exe;");
   CheckNow();

@@ -2,6 +2,7 @@
 // Apply, Cancel, Enter and Esc do to the boxes of every tab and to the
 // stored choice.
 #include <QApplication>
+#include <QWindow>
 #include <cstring>
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "graphs/FormEditGRAF.h"
 #include "mainwin/FormVigasEditUnits.h"
 #include "platform/Modal.h"
+#include "platform/ScreenFit.h"
 #include "platform/Settings.h"
 
 using mainwin_test::CalcTest;
@@ -47,7 +49,7 @@ class UnitsDialogTest : public CalcTest {
 TEST_F(UnitsDialogTest, WindowShowsTheSixKindsWithTheCurrentUnitsChecked) {
   Vigas::SeleccionarUnidad(4, 19);  // kN/m
   FormVigasEditUnits d(F().Driver());
-  EXPECT_EQ(d.size(), QSize(622, 467));
+  EXPECT_EQ(d.size().grownBy(platform::FrameMargins(&d)), QSize(628, 496));  // frame included
   EXPECT_EQ(d.windowTitle(), "Units");
   EXPECT_EQ(d.Label1[1]->Caption(), "Lengths, distances and positions");
   EXPECT_EQ(d.Label1[6]->Caption(), QString::fromUtf8("Flexural rigidity E\u00B7I"));
@@ -88,6 +90,20 @@ TEST_F(UnitsDialogTest, WindowShowsTheSixKindsWithTheCurrentUnitsChecked) {
 
 // Under a dark theme (light text on dark grounds) every text the program puts
 // on a ground of its own still reads: units, chooser headings, case lists.
+// 628 x 496 is the whole window, frame and title bar included, once it is
+// framed; the button strip stays along its bottom. Its size is fixed: it
+// offers neither Minimize nor Maximize.
+TEST_F(UnitsDialogTest, OpensAtItsOuterSizeWithoutMinimizeOrMaximize) {
+  FormVigasEditUnits d(F().Driver(), &F());
+  d.show();
+  qt_test::ProcessEvents();
+  ASSERT_NE(d.windowHandle()->frameMargins(), QMargins(6, 38, 6, 6)) << "no frame to see here";
+  EXPECT_EQ(d.frameGeometry().size(), QSize(628, 496));
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
+  EXPECT_EQ(d.PicBOTTOM->geometry(), QRect(0, d.height() - 54, d.width(), 54));
+  EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
 TEST_F(UnitsDialogTest, TextsOnTheProgramsOwnGroundsReadUnderADarkTheme) {
   const QPalette theme = QApplication::palette();
   QApplication::setPalette(QPalette(QColor(240, 240, 240), QColor(40, 40, 40)));

@@ -53,7 +53,7 @@ TEST_F(PrintDialogTest, OpensWithOneCopyAndTheCurrentPrinterAndOkAcceptsIt) {
     p.grab().save(qt_test::BuildFolder() + "/print_dialog.png");
     qt_test::Click(p.Label3[0]);
   });
-  MostrarDialogoImprimir();
+  MostrarDialogoImprimir(nullptr);
   EXPECT_TRUE(ImprimirAceptado);
   EXPECT_EQ(NumCopias, 1);
   SetPrintDialog(nullptr);

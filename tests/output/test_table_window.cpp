@@ -72,7 +72,7 @@ TEST_F(TableWindowTest, OpensFromGraphHookWithTextsAndTable) {
     qt_test::Key(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
   });
-  MostrarTablaDatos();
+  MostrarTablaDatos(nullptr);
   ASSERT_EQ(modals.shown.size(), 1u);
   EXPECT_EQ(modals.shown[0], "FormTabla");
 }
@@ -85,7 +85,7 @@ TEST_F(TableWindowTest, EnterInTheNewWindowPrintsNothing) {
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) qt_test::KeyAtFocus(key, "\r");
     EXPECT_TRUE(d.isVisible());
   });
-  MostrarTablaDatos();
+  MostrarTablaDatos(nullptr);
   if (!active) GTEST_SKIP() << "no window takes the focus here";
   EXPECT_EQ(modals.shown, std::vector<QString>{"FormTabla"});
   EXPECT_FALSE(QFileInfo::exists(Pdf().OutputFile("Office")));
