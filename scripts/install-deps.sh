@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
   weston qt6-wayland
+  xdg-utils
   poppler-utils
   python3
   locales-all
