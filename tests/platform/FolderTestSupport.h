@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 
 #include "platform/FolderWriters.h"
 #include "platform/LanguageTable.h"
+#include "platform/TempFolder.h"
 #include "support/QtTestSupport.h"
 
 namespace folder_test {
@@ -119,6 +121,14 @@ class FolderTest : public ::testing::Test {
     platform::SetResourceFolder(QString());
   }
   QString Path(const QString& name) const { return temp_.filePath(name); }
+  // Makes the private work folder "shared/torv" and returns its path; each
+  // test then opens "shared" up as it needs.
+  QString MakeWorkInShared() {
+    const QString work = Path("shared") + "/torv";
+    EXPECT_TRUE(QDir().mkdir(Path("shared")));
+    EXPECT_TRUE(platform::MakePrivateFolder(work).ok());
+    return work;
+  }
 
   const uid_t me_ = ::geteuid();
   const uid_t other_ = ::geteuid() + 1;

@@ -75,9 +75,7 @@ class AccountWalkTest : public FolderTest {
 TEST_F(AccountWalkTest, AWalkOrLookupThatBreaksOffLeavesTheWritersUnknown) {
   // The user's own group may write in the folder above; on this machine it
   // holds nobody else, which only whole walks can tell.
-  const QString shared = Path("shared"), work = shared + "/torv";
-  ASSERT_TRUE(QDir().mkdir(shared));
-  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  const QString shared = Path("shared"), work = MakeWorkInShared();
   ASSERT_TRUE(SetMode(shared, 0775));
   const FolderCheck whole = CheckPrivateFolder(work);
   if (!whole.ok())

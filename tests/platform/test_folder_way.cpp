@@ -155,9 +155,7 @@ TEST_F(FolderWayTest, KeepingTheWorkFolderElsewhereComesWithTheCommand) {
 // A folder above that others may write in both as anybody and through its
 // group or access list: one command takes every right away.
 TEST_F(FolderWayTest, EveryOtherWriterIsNamedAndWithdrawnAtOnce) {
-  const QString shared = Path("shared"), work = shared + "/torv";
-  ASSERT_TRUE(QDir().mkdir(shared));
-  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  const QString shared = Path("shared"), work = MakeWorkInShared();
   ASSERT_TRUE(SetMode(shared, 0777));
   Databases db;
   db.accounts = {{"me", me_, GroupOf(shared)}, {"root", 0, 0}, {"ann", other_, 5000}};
@@ -191,9 +189,7 @@ TEST_F(FolderWayTest, EveryOtherWriterIsNamedAndWithdrawnAtOnce) {
 // An id that no account or group holds today may be given to one tomorrow:
 // an access-list entry or a folder's group of that id counts as others.
 TEST_F(FolderWayTest, AnIdThatNobodyHoldsCountsAsSomeoneElse) {
-  const QString shared = Path("shared"), work = shared + "/torv";
-  ASSERT_TRUE(QDir().mkdir(shared));
-  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  const QString shared = Path("shared"), work = MakeWorkInShared();
   const gid_t gid = UnheldGroupId();
   const uid_t uid = UnheldUserId();
   int set = SetAccessList(shared, QString("u::rwx,g::r-x,g:%1:rwx,m::rwx,o::r-x").arg(gid));

@@ -224,9 +224,7 @@ bool AccountWithOwnGroup(uid_t me, passwd& found, QString& groupName) {
 // mode, its group or an entry of its access list; with a list the group bits
 // are its mask. The system's own account lookups decide.
 TEST_F(PrivateFolderTest, NobodyButRootAndTheUserMayWriteInAFolderAbove) {
-  const QString shared = Path("shared"), work = shared + "/torv";
-  ASSERT_TRUE(QDir().mkdir(shared));
-  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  const QString shared = Path("shared"), work = MakeWorkInShared();
   const passwd* me = ::getpwuid(me_);
   const group* mine = ::getgrgid(GroupOf(shared));
   if (me == nullptr || mine == nullptr || (me_ != 0 && std::strcmp(me->pw_name, mine->gr_name)))
@@ -315,9 +313,7 @@ TEST_F(PrivateFolderTest, NobodyButRootAndTheUserMayWriteInAFolderAbove) {
 // much as the first; databases that cannot be read in full count as
 // letting anybody write.
 TEST_F(PrivateFolderTest, EveryGroupOfTheIdAndEveryAccountOfItCount) {
-  const QString shared = Path("shared"), work = shared + "/torv";
-  ASSERT_TRUE(QDir().mkdir(shared));
-  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  const QString shared = Path("shared"), work = MakeWorkInShared();
   ASSERT_TRUE(SetMode(shared, 0775));
   const gid_t mine = GroupOf(shared);
   Databases alone;
@@ -351,9 +347,7 @@ TEST_F(PrivateFolderTest, EveryGroupOfTheIdAndEveryAccountOfItCount) {
 
 // The same on this machine, where a later group of an id lists an account.
 TEST_F(PrivateFolderTest, ASecondGroupOfTheIdOnThisMachineCounts) {
-  const QString shared = Path("shared"), work = shared + "/torv";
-  ASSERT_TRUE(QDir().mkdir(shared));
-  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  const QString shared = Path("shared"), work = MakeWorkInShared();
   std::vector<gid_t> seen;
   ::setgrent();
   const group* later = nullptr;
@@ -380,9 +374,7 @@ TEST_F(PrivateFolderTest, ASecondGroupOfTheIdOnThisMachineCounts) {
 TEST_F(PrivateFolderTest, WithoutItsTextsTheRuleRefusesTheSameFolders) {
   QTemporaryDir bare;
   SetResourceFolder(bare.path());
-  const QString shared = Path("shared"), work = shared + "/torv";
-  ASSERT_TRUE(QDir().mkdir(shared));
-  ASSERT_TRUE(MakePrivateFolder(work).ok());
+  const QString shared = Path("shared"), work = MakeWorkInShared();
   ASSERT_TRUE(SetMode(shared, 0777));
   EXPECT_EQ(CheckPrivateFolder(work).parentFault, ParentFault::OthersMayWrite);
   EXPECT_TRUE(PrivateFolderMessage(CheckPrivateFolder(work)).contains(work));
