@@ -44,6 +44,8 @@ class DamagedInstall : public CalcTest {
     });
   }
   void TearDown() override {
+    // A splash left open would stay on screen into the next test.
+    CloseSplash();
     // Start() left a shower that knows this test's window: a later test's
     // splash or About must not reach it.
     Vigas::SetMainWindowShower(nullptr);
