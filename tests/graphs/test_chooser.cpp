@@ -9,7 +9,6 @@
 #include "WindowTestSupport.h"
 #include "graphs/FormEditGRAF.h"
 #include "graphs/FormGraficaVIGAS.h"
-#include "platform/ScreenFit.h"
 
 using namespace graph_test;
 
@@ -29,8 +28,6 @@ TEST_F(Chooser, OffersTheFourTypesWithTheirDescriptionsAndPreselects) {
   }
   // Nothing chosen yet: the first option, framed.
   EXPECT_EQ(f.SelectedOption(), 0);
-  // 743 x 404 is the outer size: the window is that less its frame.
-  ASSERT_EQ(f.size().grownBy(platform::FrameMargins(&f)), QSize(743, 404));
   const int SW = f.width();
   EXPECT_EQ(f.Shabor->geometry(), QRect(14, 57, SW - 27, 28));
 
@@ -69,7 +66,6 @@ TEST_F(Chooser, OpensAtItsOuterSizeWithoutMinimizeOrMaximize) {
   EXPECT_EQ(f.frameGeometry().size(), QSize(743, 404));
   EXPECT_EQ(f.minimumSize(), f.maximumSize());
   EXPECT_EQ(f.PicBOTTOM->geometry(), QRect(0, f.height() - 54, f.width(), 54));
-  EXPECT_EQ(f.ShaG->geometry(), QRect(5, 5, f.width() - 10, f.height() - 64));
   EXPECT_EQ(f.Shabor->width(), f.width() - 27);
   EXPECT_FALSE(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }

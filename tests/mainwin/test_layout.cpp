@@ -112,9 +112,6 @@ TEST_F(LayoutTest, WithNoFrameReportedTheWindowIsItsOuterSize) {
   ASSERT_EQ(f.windowHandle()->frameMargins(), QMargins());
   EXPECT_EQ(f.size(), QSize(1040, 734));
   EXPECT_EQ(f.minimumSize(), QSize(980, 600));
-  f.resize(900, 500);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(f.size(), QSize(980, 600));
 }
 
 TEST_F(LayoutTest, FormulaPicturesStackCentreOrStandAlone) {

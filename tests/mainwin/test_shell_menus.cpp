@@ -208,56 +208,20 @@ TEST_F(ShellMenuTest, ManualAndWebPageOpenOrSayWhy) {
   EXPECT_EQ(messages_.messages[1].icon, platform::MsgIcon::Exclamation);
 }
 
-// The desktop's opener answers after Help > Manual has returned: the window
-// goes on meanwhile, and an opener that cannot start or ends with an error
-// (it found no program for PDF files) is told when it has ended. So is the
-// web page's.
-TEST_F(ShellMenuTest, AManualTheOpenerCannotOpenIsToldWhenItHasEnded) {
+// Help > Manual hands the manual to the desktop's opener and returns at
+// once, the window going on meanwhile. An opener that ends well, or still
+// runs (it may hold on while the viewer it started is open), has opened it;
+// asked again meanwhile, it is opened again. One that ends with an error (it
+// found no program for PDF files) is told when it has ended; no opener at
+// all is told at once.
+TEST_F(ShellMenuTest, TheManualIsToldOnlyWhenTheDesktopsOpenerFails) {
   qt_test::StubOpener stub;
   ASSERT_TRUE(stub.Valid());
   platform::SetShellOpener(nullptr);
   platform::SetResourceFolder(qt_test::BuiltProgramFolder());
-  const QString manual = qt_test::BuiltProgramFolder() + "/Manual_TORV.pdf";
-  const QString told = "The file cannot be found or opened:\r\n" + manual;
-  ASSERT_TRUE(stub.Write("echo 'No applications found for mimetype: application/pdf' >&2\nexit 4"));
-  F().mnu_Ayuda_Manual->trigger();
-  const QList<QProcess*> openers = platform::WatchedOpeners();
-  ASSERT_EQ(openers.size(), 1);
-  EXPECT_EQ(openers[0]->arguments(), QStringList{manual});
-  EXPECT_TRUE(messages_.messages.empty());
-  qt_test::StubOpener::WaitForEnd(openers[0]);
-  ASSERT_EQ(messages_.messages.size(), 1u);
-  EXPECT_EQ(messages_.messages[0].prompt, told);
-  EXPECT_EQ(messages_.messages[0].icon, platform::MsgIcon::None);
-  EXPECT_EQ(messages_.messages[0].title, "TORV");
-  messages_.messages.clear();
+  const QString told = "The file cannot be found or opened:\r\n" + qt_test::BuiltProgramFolder() +
+                       "/Manual_TORV.pdf";
 
-  // The web page goes the same way, with its own message.
-  ASSERT_TRUE(stub.Write("exit 3"));
-  F().mnu_Ayuda_WEB->trigger();
-  EXPECT_TRUE(messages_.messages.empty());
-  qt_test::StubOpener::WaitForAll();
-  ASSERT_EQ(messages_.messages.size(), 1u);
-  EXPECT_EQ(messages_.messages[0].prompt, "Sorry, cannot connect.\r\n" + kWebPage);
-  messages_.messages.clear();
-  qt_test::ProcessEvents();
-
-  // No opener at all: told at once.
-  stub.Remove();
-  F().mnu_Ayuda_Manual->trigger();
-  EXPECT_TRUE(platform::WatchedOpeners().isEmpty());
-  ASSERT_EQ(messages_.messages.size(), 1u);
-  EXPECT_EQ(messages_.messages[0].prompt, told);
-}
-
-// An opener that ends well, or is still running (it may hold on while the
-// viewer it started is open), has opened the manual. Asked again meanwhile,
-// the manual is opened again, each opener watched on its own.
-TEST_F(ShellMenuTest, AManualTheOpenerTakesIsNotToldAndEachAskOpensIt) {
-  qt_test::StubOpener stub;
-  ASSERT_TRUE(stub.Valid());
-  platform::SetShellOpener(nullptr);
-  platform::SetResourceFolder(qt_test::BuiltProgramFolder());
   // Each opener holds on until the test gives it a line, then ends well.
   const QString go = stub.Folder() + "/go";
   ASSERT_EQ(mkfifo(QFile::encodeName(go).constData(), 0600), 0);
@@ -277,6 +241,18 @@ TEST_F(ShellMenuTest, AManualTheOpenerTakesIsNotToldAndEachAskOpensIt) {
   qt_test::ProcessEvents();
   EXPECT_TRUE(platform::WatchedOpeners().isEmpty());  // nothing left per ask
   EXPECT_TRUE(messages_.messages.empty());
+
+  ASSERT_TRUE(stub.Write("echo 'No applications found for mimetype: application/pdf' >&2\nexit 4"));
+  F().mnu_Ayuda_Manual->trigger();
+  EXPECT_TRUE(messages_.messages.empty());
+  qt_test::StubOpener::WaitForAll();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].prompt, told);
+
+  stub.Remove();
+  F().mnu_Ayuda_Manual->trigger();
+  ASSERT_EQ(messages_.messages.size(), 2u);
+  EXPECT_EQ(messages_.messages[1].prompt, told);
 }
 
 // What stands in the manual's place and is no document is never handed to

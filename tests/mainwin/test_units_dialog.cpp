@@ -10,7 +10,6 @@
 #include "graphs/FormEditGRAF.h"
 #include "mainwin/FormVigasEditUnits.h"
 #include "platform/Modal.h"
-#include "platform/ScreenFit.h"
 #include "platform/Settings.h"
 
 using mainwin_test::CalcTest;
@@ -49,7 +48,6 @@ class UnitsDialogTest : public CalcTest {
 TEST_F(UnitsDialogTest, WindowShowsTheSixKindsWithTheCurrentUnitsChecked) {
   Vigas::SeleccionarUnidad(4, 19);  // kN/m
   FormVigasEditUnits d(F().Driver());
-  EXPECT_EQ(d.size().grownBy(platform::FrameMargins(&d)), QSize(628, 496));  // frame included
   EXPECT_EQ(d.windowTitle(), "Units");
   EXPECT_EQ(d.Label1[1]->Caption(), "Lengths, distances and positions");
   EXPECT_EQ(d.Label1[6]->Caption(), QString::fromUtf8("Flexural rigidity E\u00B7I"));
@@ -88,8 +86,6 @@ TEST_F(UnitsDialogTest, WindowShowsTheSixKindsWithTheCurrentUnitsChecked) {
   EXPECT_EQ(d.Lblbot[1]->Top(), 18);
 }
 
-// Under a dark theme (light text on dark grounds) every text the program puts
-// on a ground of its own still reads: units, chooser headings, case lists.
 // 628 x 496 is the whole window, frame and title bar included, once it is
 // framed; the button strip stays along its bottom. Its size is fixed: it
 // offers neither Minimize nor Maximize.
@@ -104,6 +100,8 @@ TEST_F(UnitsDialogTest, OpensAtItsOuterSizeWithoutMinimizeOrMaximize) {
   EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
+// Under a dark theme (light text on dark grounds) every text the program puts
+// on a ground of its own still reads: units, chooser headings, case lists.
 TEST_F(UnitsDialogTest, TextsOnTheProgramsOwnGroundsReadUnderADarkTheme) {
   const QPalette theme = QApplication::palette();
   QApplication::setPalette(QPalette(QColor(240, 240, 240), QColor(40, 40, 40)));

@@ -38,16 +38,13 @@ class WindowOwnersTest : public CalcTest {
     CalcTest::TearDown();
   }
 
-  // The window the dialog belongs to, as the window system is told.
-  static QWindow* OwnerOf(const QWidget& w) {
-    return w.windowHandle() ? w.windowHandle()->transientParent() : nullptr;
-  }
-  // Each window shown, with the window it belongs to.
-  void Record(const QDialog& d) { owners.emplace_back(d.metaObject()->className(), OwnerOf(d)); }
-  // The next window shown is recorded, then 'then' drives it.
+  // The next window shown is recorded with the window it belongs to, as the
+  // window system is told; then 'then' drives it.
   void Expect(std::function<void(QDialog&)> then = nullptr) {
     modal.scripts.push_back([this, then](QDialog& d) {
-      Record(d);
+      QWindow* native = d.windowHandle();
+      owners.emplace_back(d.metaObject()->className(),
+                          native ? native->transientParent() : nullptr);
       if (then) then(d);
     });
   }

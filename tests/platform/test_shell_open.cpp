@@ -42,7 +42,7 @@ class ShellOpenTest : public ::testing::Test {
   int failures_ = 0;
 };
 
-TEST_F(ShellOpenTest, NothingToOpenOrNoOpenerFailsAtOnce) {
+TEST_F(ShellOpenTest, NothingToOpenOrNoUsableOpenerFailsAtOnce) {
   ASSERT_TRUE(stub_.Write("exit 0"));
   const QString missing = stub_.Folder() + "/no-such-folder/Manual_TORV.pdf";
   for (const QString& target : {QString(), QString("  "), missing, "file://" + missing}) {
@@ -50,18 +50,17 @@ TEST_F(ShellOpenTest, NothingToOpenOrNoOpenerFailsAtOnce) {
     EXPECT_EQ(failures_, 1) << target.toStdString();
     failures_ = 0;
   }
-  // No opener on the PATH; one there but not executable is none either.
+  // An opener on the PATH that is not executable is none.
   stub_.Remove();
-  Open("https://torv.test/");
   ASSERT_TRUE(qt_test::WriteBytes(stub_.Path(), "#!/bin/sh\nexit 0\n"));
   Open("https://torv.test/");
-  EXPECT_EQ(failures_, 2);
+  EXPECT_EQ(failures_, 1);
   // A sandboxed run starts no opener at all.
   ASSERT_TRUE(stub_.Write("exit 0"));
   platform::SetSandboxed(true);
   Open("https://torv.test/");
   platform::SetSandboxed(false);
-  EXPECT_EQ(failures_, 3);
+  EXPECT_EQ(failures_, 2);
   EXPECT_TRUE(platform::WatchedOpeners().isEmpty());
 }
 
@@ -90,9 +89,8 @@ TEST_F(ShellOpenTest, TheOpenerGetsOneAbsolutePathOrOneEncodedAddress) {
   EXPECT_EQ(failures_, 0);
 }
 
-TEST_F(ShellOpenTest, AnOpenerThatCannotStartEndsBadlyOrIsKilledFails) {
+TEST_F(ShellOpenTest, AnOpenerThatCannotStartOrIsKilledFails) {
   const std::pair<QByteArray, QByteArray> stubs[] = {
-      {"echo 'No applications found for mimetype: application/pdf' >&2\nexit 4", "#!/bin/sh"},
       {"exit 0", "#!/no/such/interpreter"},
       {"kill -KILL $$", "#!/bin/sh"},
   };

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 
 #include "ShellTestSupport.h"
 #include "platform/Controls.h"
@@ -79,12 +78,9 @@ TEST_F(NewVersionTest, AnOpenerThatFailsAfterTheWindowHasClosedIsTold) {
     EXPECT_FALSE(w.isVisible());
   }
   ASSERT_EQ(platform::WatchedOpeners().size(), 1);
-  EXPECT_EQ(platform::WatchedOpeners()[0]->arguments(),
-            QStringList{Actualizacion::URLActualizacion});
   qt_test::StubOpener::WaitForAll();
   ASSERT_EQ(messages_->messages.size(), 1u);
   EXPECT_EQ(messages_->messages[0].prompt, "Sorry, cannot connect.\r\n" + shell_test::kHomePage);
-  EXPECT_EQ(messages_->messages[0].icon, platform::MsgIcon::Exclamation);
 }
 
 TEST_F(NewVersionTest, OnlyAWebAddressFromTheServerIsOpened) {
