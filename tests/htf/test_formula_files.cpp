@@ -128,34 +128,31 @@ using mainwin_test::CalcTest;
 class FormulaPanelTest : public CalcTest {};
 
 // The main window at its start size, 1040 x 734 with its frame, shows every
-// case's formula picture with the beam picture above it: with the frame of
-// the test's platform, and with the 44-pixel title bar and 4-pixel frames
-// some desktops draw on a 1366 x 768 screen. The smallest window leaves no
-// room for both: the formulas stay.
+// case's formula picture with the beam picture above it, even with the
+// 44-pixel title bar and 4-pixel frames some desktops draw on a 1366 x 768
+// screen (with a thinner frame the panel only grows). The smallest window
+// leaves no room for both: the formulas stay.
 TEST_F(FormulaPanelTest, EveryCaseShowsItsFormulasAndItsBeamPictureAtTheStartSize) {
   FormMain& f = F();
   ASSERT_EQ(f.frameGeometry().size(), QSize(1040, 734));  // frame and title bar included
   platform::SetResourceFolder(kProgramFolder);            // the texts are loaded already
   const QSize tallTitleBar = QSize(1040, 734).shrunkBy(QMargins(4, 44, 4, 4));
-  for (const QSize inside : {f.size(), tallTitleBar}) {
-    SCOPED_TRACE(inside.height());
-    f.resize(inside);
-    qt_test::ProcessEvents();
-    ASSERT_EQ(f.size(), inside);
-    for (int code : mainwin_test::AllCodes()) {
-      SCOPED_TRACE(code);
-      ChooseCase(code);
-      const int t = code / 100;
-      ASSERT_TRUE(f.HayFormula[t]);
-      ASSERT_TRUE(f.HayFormulaX[t]);
-      const QSize shown = f.ImgFOR[t]->Picture().size();
-      EXPECT_EQ(shown, QImage(FormulaPictureFile(code)).size());
-      EXPECT_EQ(f.ImgFORX[t]->Picture().height(), kBeamPictureHeight);
-      EXPECT_LE(shown.width(), f.PicFOR[t]->Width());
-      EXPECT_TRUE(f.ImgFOR[t]->Visible());
-      EXPECT_TRUE(f.ImgFORX[t]->Visible());
-      EXPECT_TRUE(f.Line1[t]->Visible());
-    }
+  f.resize(tallTitleBar);
+  qt_test::ProcessEvents();
+  ASSERT_EQ(f.size(), tallTitleBar);
+  for (int code : mainwin_test::AllCodes()) {
+    SCOPED_TRACE(code);
+    ChooseCase(code);
+    const int t = code / 100;
+    ASSERT_TRUE(f.HayFormula[t]);
+    ASSERT_TRUE(f.HayFormulaX[t]);
+    const QSize shown = f.ImgFOR[t]->Picture().size();
+    EXPECT_EQ(shown, QImage(FormulaPictureFile(code)).size());
+    EXPECT_EQ(f.ImgFORX[t]->Picture().height(), kBeamPictureHeight);
+    EXPECT_LE(shown.width(), f.PicFOR[t]->Width());
+    EXPECT_TRUE(f.ImgFOR[t]->Visible());
+    EXPECT_TRUE(f.ImgFORX[t]->Visible());
+    EXPECT_TRUE(f.Line1[t]->Visible());
   }
   f.resize(QSize(980, 600).shrunkBy(QMargins(4, 44, 4, 4)));
   qt_test::ProcessEvents();

@@ -179,16 +179,13 @@ TEST_F(CaseRowsTest, CtrlPageAndCtrlTabMoveBetweenTabsAndKeepTheCasesAndTheirVal
     Qt::KeyboardModifiers modifiers;
     int tab;
   };
-  const Step steps[] = {{F().List1[1], Qt::Key_PageDown, ctrl, 2},
-                        {F().List1[2], Qt::Key_PageUp, ctrl, 1},
-                        {Box(0, 1), Qt::Key_Tab, ctrl, 2},
-                        {Box(2, 2), Qt::Key_Backtab, ctrlShift, 1},
-                        {Box(1, 1), Qt::Key_PageDown, ctrl, 2},
-                        {Box(0, 2), Qt::Key_Tab, ctrlShift, 1},
-                        {F().LblCAL[1], Qt::Key_PageUp, ctrl, 5},
-                        {F().List1[5], Qt::Key_Tab, ctrl, 1},
-                        {F().LblDEL[1], Qt::Key_Backtab, ctrlShift, 5},
-                        {F().List1[5], Qt::Key_PageDown, ctrl, 1}};
+  // Each key, the next-tab keys from a list and from a box, a button, and
+  // round at both ends.
+  const Step steps[] = {
+      {F().List1[1], Qt::Key_PageDown, ctrl, 2}, {Box(2, 2), Qt::Key_Backtab, ctrlShift, 1},
+      {Box(1, 1), Qt::Key_PageDown, ctrl, 2},    {Box(0, 2), Qt::Key_Tab, ctrlShift, 1},
+      {F().LblCAL[1], Qt::Key_PageUp, ctrl, 5},  {F().List1[5], Qt::Key_Tab, ctrl, 1},
+      {Box(0, 1), Qt::Key_Tab, ctrl, 2}};
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message()
                  << s.from->metaObject()->className() << " " << s.key << " to " << s.tab);

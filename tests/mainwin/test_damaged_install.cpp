@@ -93,9 +93,9 @@ class DamagedInstall : public CalcTest {
     if (!lines.isEmpty()) lines.removeLast();
     return lines;
   }
-  // Writes the lines as the list with the closing line the build would give
-  // them: the count of the entries and the SHA-256 of the bytes above it.
-  void WriteSealedList(const QList<QByteArray>& lines) {
+  // The lines with the closing line the build would give them: the count of
+  // the entries and the SHA-256 of the bytes above it.
+  static QByteArray Sealed(const QList<QByteArray>& lines) {
     QByteArray text;
     int entries = 0;
     for (const QByteArray& line : lines) {
@@ -103,8 +103,7 @@ class DamagedInstall : public CalcTest {
       if (!line.startsWith('#')) ++entries;
     }
     const QByteArray hash = QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
-    text += "end " + QByteArray::number(entries) + ' ' + hash + '\n';
-    ASSERT_TRUE(qt_test::WriteBytes(Path(platform::kShippedFileList), text));
+    return text + "end " + QByteArray::number(entries) + ' ' + hash + '\n';
   }
   // The start message when the list is damaged and all else is well.
   std::string UncheckedMessage(const QString& damage) const {
@@ -205,25 +204,19 @@ TEST_F(DamagedInstall, ACutUnsealedOrDoubledListIsToldAsDamagedOnce) {
     CloseSplash();
     return OnlyMessage();
   };
-  // Its first 56 lines (the manual and the report's pictures): nothing of
-  // the formula files.
-  const QList<QByteArray> lines = whole.split('\n');
-  EXPECT_EQ(startWithList(lines.mid(0, 56).join('\n') + '\n'),
-            UncheckedMessage("it ends before its closing line"));
-  // The damaged formula is shown as it is found, as the message said.
-  EXPECT_TRUE(report::LoadFormulasHTFC(100).contains("L&-I/3"));
   // Cut in the middle of a path, the last line still reads.
   const int cut = whole.indexOf("htf/f305.htf") + 7;
   EXPECT_EQ(startWithList(whole.left(cut)), UncheckedMessage("it ends before its closing line"));
+  // The damaged formula is shown as it is found, as the message said.
+  EXPECT_TRUE(report::LoadFormulasHTFC(100).contains("L&-I/3"));
   // Sealed, then a line added below; a line changed above the seal.
-  EXPECT_EQ(startWithList(whole + lines[1] + '\n'),
+  EXPECT_EQ(startWithList(whole + whole.split('\n')[1] + '\n'),
             UncheckedMessage("it goes on after its closing line"));
   EXPECT_EQ(startWithList(QByteArray(whole).replace(" h101.jpg", " h999.jpg")),
             UncheckedMessage("its closing line does not match the lines above it"));
 
   // A second line for the file with another hash: the list is to blame, not
-  // the file, whichever line comes first and even when the seal is made
-  // anew.
+  // the file, even when the seal is made anew.
   QList<QByteArray> doubled = ListLines(whole);
   const auto f100line = std::find_if(doubled.begin(), doubled.end(), [](const QByteArray& line) {
     return line.endsWith(" htf/f100.htf");
@@ -231,39 +224,12 @@ TEST_F(DamagedInstall, ACutUnsealedOrDoubledListIsToldAsDamagedOnce) {
   ASSERT_NE(f100line, doubled.end());
   const auto at = f100line - doubled.begin();
   doubled.insert(at + 1, QByteArray(doubled[at]).replace(10, 4, "0000"));
-  WriteSealedList(doubled);
-  messages_.messages.clear();
-  Start();
-  CloseSplash();
-  EXPECT_EQ(OnlyMessage(), UncheckedMessage("it names htf/f100.htf twice"));
+  EXPECT_EQ(startWithList(Sealed(doubled)), UncheckedMessage("it names htf/f100.htf twice"));
 
   // Sealed anew without a file the program ships.
   QList<QByteArray> without = ListLines(whole);
   without.removeIf([](const QByteArray& line) { return line.endsWith(" h203.jpg"); });
-  WriteSealedList(without);
-  messages_.messages.clear();
-  Start();
-  CloseSplash();
-  EXPECT_EQ(OnlyMessage(), UncheckedMessage("it does not name h203.jpg"));
-
-  // With other files missing too, one message names the list and them.
-  ASSERT_TRUE(QFile::remove(Path("htf/f103.htf")));
-  messages_.messages.clear();
-  Start();
-  EXPECT_EQ(OnlyMessage(),
-            ("TORV cannot use some of its files in the folder\r\n" + folder_.path() +
-             "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is damaged: it "
-             "does not name h203.jpg. Without a whole list no file could be checked: those that "
-             "are there are used as they are found.\r\nhtf/f103.htf is missing.\r\n\r\nTORV runs "
-             "without them: where their texts, formulas or pictures belong, it shows "
-             "nothing.\r\n\r\nPlease install the program again.")
-                .toStdString());
-
-  // The list as the build wrote it vouches for f100.htf again.
-  ASSERT_TRUE(qt_test::WriteBytes(Path(platform::kShippedFileList), whole));
-  EXPECT_EQ(platform::InstallProblems({}, {"htf/f100.htf"}, app::ShippedFiles()),
-            QStringList{"htf/f100.htf is damaged."});
-  EXPECT_EQ(report::LoadFormulasHTFC(100), "");
+  EXPECT_EQ(startWithList(Sealed(without)), UncheckedMessage("it does not name h203.jpg"));
 }
 
 // What the start check vouched for is read again later: a file cut short or

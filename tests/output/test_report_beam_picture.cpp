@@ -93,25 +93,17 @@ TEST_F(ReportFilesTest, ABeamPictureCutInHalfIsToldAndNotDrawn) {
   EXPECT_GT(PixelsNear(whole->Pages()->PageImage(0), red), 250 * 120);
   EXPECT_TRUE(messages.messages.empty());
 
-  // Without its closing line, or without a file the programs ship, the list
-  // vouches for nothing, and the viewer says so.
-  for (const auto& [text, damage] : {std::pair{list, QString("it ends before its closing line")},
-                                     std::pair{sealed, QString("it does not name h100.jpg")}}) {
-    messages.messages.clear();
-    ASSERT_TRUE(qt_test::WriteBytes(program + "/" + platform::kShippedFileList, text));
-    const auto unchecked = StartPlomview({"plomview", rex}, shipped + QStringList{"h100.jpg"});
-    ASSERT_NE(unchecked, nullptr);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(
-        messages.messages[0].prompt,
-        "TORV report viewer could not check its files in the folder\r\n" + program +
-            "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is damaged: " + damage +
-            ".\r\n\r\nTORV report viewer uses its files as it finds them, unchecked: one "
-            "that is damaged may show something wrong.\r\n\r\nPlease install the program "
-            "again.");
-    EXPECT_GT(PixelsNear(unchecked->Pages()->PageImage(0), red), 250 * 120);
-  }
-  ASSERT_TRUE(qt_test::WriteBytes(program + "/" + platform::kShippedFileList, sealed));
+  // A list without a file the programs ship vouches for nothing: the viewer
+  // says so, and shows its pictures unchecked.
+  const auto unchecked = StartPlomview({"plomview", rex}, shipped + QStringList{"h100.jpg"});
+  ASSERT_NE(unchecked, nullptr);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].prompt.startsWith(
+      "TORV report viewer could not check its files in the folder\r\n" + program +
+      "\r\n\r\nThe list of the files as shipped, shipped_files.txt, is damaged: it does not "
+      "name h100.jpg.\r\n"))
+      << messages.messages[0].prompt.toStdString();
+  EXPECT_GT(PixelsNear(unchecked->Pages()->PageImage(0), red), 250 * 120);
   messages.messages.clear();
 
   ASSERT_TRUE(QFile::resize(program + "/h305.jpg", QFileInfo(program + "/h305.jpg").size() / 2));

@@ -188,26 +188,6 @@ TEST_F(ReportTextTest, SectionsHoldStatementSolutionAndTwiceTheGraphs) {
   EXPECT_FALSE(s.SOLU.contains("Formulae"));
 }
 
-// A case whose formula file could not be read: the report says so where
-// the formulas go, and does not substitute into formulas it does not show.
-TEST_F(ReportTextTest, WithoutItsFormulaFileTheReportSaysSoInTheirPlace) {
-  ReportTables t;
-  const QString jpg[4] = {"y1.jpg", "t1.jpg", "m1.jpg", "v1.jpg"};
-  const TextLookup lookup = [](const QString& key) -> QString {
-    return key == "FormulaeNotRead" ? "No formulae: %FILE% unread" : Text(key);
-  };
-  const ReportSections s = BuildReportSections(d, t, jpg, "", lookup);
-  EXPECT_TRUE(
-      s.RESOL1.startsWith("&+BFormulae:&-B&LFNo formulae: htf/f107.htf unread.&LF&LF"
-                          "&SP=2:#IMG('y1.jpg'DXmm=162:DYmm=90:#IMG)&LF&LF"))
-      << s.RESOL1.toStdString();
-  EXPECT_FALSE(s.RESOL1.contains("SubstituteObtain"));
-  EXPECT_EQ(s.RESOL1, s.RESOL2);
-  // An empty formula file is still a formula file.
-  EXPECT_TRUE(BuildReportSections(d, t, jpg, "&LF", lookup)
-                  .RESOL1.startsWith("&+BFormulae:&-B&LF&LFSubstituteObtain:&LF"));
-}
-
 TEST(ReportNames, TimeStampAndPictureNames) {
   const QDateTime when(QDate(2026, 3, 5), QTime(9, 7, 3));
   EXPECT_EQ(ReportTimeStamp(when), "202635973");

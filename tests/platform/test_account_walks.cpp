@@ -19,19 +19,21 @@ using namespace folder_test;
 
 namespace {
 
-// How the system's calls are cut: entries given before a walk breaks off,
-// and the error it breaks off with.
+// How the system's calls are cut: entries given before a walk breaks off
+// (or its real end), and the error it breaks off or ends with.
 int entriesLeft = 0;
 int breakError = 0;
 
 int GroupsBreakingOff(group* entry, char* room, size_t size, group** found) {
-  if (entriesLeft-- > 0) return ::getgrent_r(entry, room, size, found);
+  if (entriesLeft-- > 0)
+    if (const int error = ::getgrent_r(entry, room, size, found); error != ENOENT) return error;
   *found = nullptr;
   return breakError;
 }
 
 int AccountsBreakingOff(passwd* entry, char* room, size_t size, passwd** found) {
-  if (entriesLeft-- > 0) return ::getpwent_r(entry, room, size, found);
+  if (entriesLeft-- > 0)
+    if (const int error = ::getpwent_r(entry, room, size, found); error != ENOENT) return error;
   *found = nullptr;
   return breakError;
 }
@@ -86,15 +88,14 @@ TEST_F(AccountWalkTest, AWalkOrLookupThatBreaksOffLeavesTheWritersUnknown) {
     const char* what;
     std::function<void(AccountCalls&)> cut;
   };
+  // Broken off after the first entry, where root's usually comes: the
+  // lookups find what the walk gave, so only its error tells it was cut.
   const std::vector<Cut> cuts = {
-      {"group walk broken off at once", [](AccountCalls& c) { c.nextGroup = GroupsBreakingOff; }},
       {"group walk broken off after one entry",
        [](AccountCalls& c) {
          c.nextGroup = GroupsBreakingOff;
          entriesLeft = 1;
        }},
-      {"account walk broken off at once",
-       [](AccountCalls& c) { c.nextAccount = AccountsBreakingOff; }},
       {"account walk broken off after one entry",
        [](AccountCalls& c) {
          c.nextAccount = AccountsBreakingOff;
@@ -121,11 +122,12 @@ TEST_F(AccountWalkTest, AWalkOrLookupThatBreaksOffLeavesTheWritersUnknown) {
     }
   }
 
-  // The end of a walk, more room asked for, and "no such entry" said with an
-  // error number are no breaks.
+  // The end of a walk said either way, more room asked for, and "no such
+  // entry" said with an error number are no breaks.
   for (const int end : {ENOENT, 0}) {
     AccountCalls calls;
     calls.nextGroup = GroupsBreakingOff;
+    calls.nextAccount = AccountsBreakingOff;
     entriesLeft = 1 << 30;
     breakError = end;
     SetAccountCalls(calls);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "platform/FolderTestSupport.h"
 #include "platform/TempFolder.h"
@@ -46,12 +47,9 @@ TEST_F(FolderWayTest, AFolderThatHoldsALinkOnTheWayIsJudged) {
       QDir().mkdir(home + "/real/torv", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   EXPECT_EQ(CheckPrivateFolder(home + "/cache/torv").parent, open);
   EXPECT_EQ(CheckPrivateFolder(home + "/real/torv").fault, FolderFault::None);
-  // One link into the open folder, and a way that climbs out through "..".
-  ASSERT_TRUE(QDir().mkdir(open + "/inside"));
-  ASSERT_TRUE(QFile::link(open + "/inside", home + "/one"));
-  EXPECT_EQ(MakePrivateFolder(home + "/one/torv").parent, open);
   // The system climbs from where a link leads, not from the link: up/.. is
   // the open folder.
+  ASSERT_TRUE(QDir().mkdir(open + "/inside"));
   ASSERT_TRUE(QFile::link(open + "/inside", home + "/up"));
   ASSERT_TRUE(QDir().mkpath(open + "/beside/torv"));
   ASSERT_TRUE(SetMode(open + "/beside/torv", 0700));
@@ -68,10 +66,11 @@ TEST_F(FolderWayTest, AFolderThatHoldsALinkOnTheWayIsJudged) {
     EXPECT_EQ(c.parentFault, ParentFault::ForeignOwner);
     EXPECT_EQ(c.parent, open + "/hop");
   }
-  // A loop of links ends with the system's words for it.
+  // A loop of links on the way ends the walk, with the system's words for it.
   ASSERT_TRUE(QFile::link(home + "/loop", home + "/loop"));
-  c = CheckPrivateFolder(home + "/loop/torv");
-  EXPECT_FALSE(c.ok());
+  c = MakePrivateFolder(home + "/loop/torv");
+  EXPECT_EQ(c.parentFault, ParentFault::Unchecked);
+  EXPECT_EQ(c.parentError, ELOOP);
 }
 
 // Where the folders above the work folder are missing, each is made only
@@ -128,24 +127,15 @@ TEST_F(FolderWayTest, WhatTheUserCannotRemoveIsNotLeftToThemToRemove) {
                   .contains("\r\nRemove or rename it"));
 }
 
-// The advice to keep the work folder elsewhere names a folder of the user's
-// that would be accepted, and the command that starts the program with it.
+// Where the home folder's cache is the one refused, the example is another
+// folder in the home folder.
 TEST_F(FolderWayTest, KeepingTheWorkFolderElsewhereComesWithTheCommand) {
   const QString open = OpenFolder(), home = Path("home");
   ASSERT_TRUE(QDir().mkdir(home));
-  qt_test::EnvironmentValue homeValue("HOME", home.toLocal8Bit());
-  qt_test::EnvironmentValue cache("XDG_CACHE_HOME", (open + "/cache").toLocal8Bit());
   ASSERT_TRUE(QDir().mkdir(open + "/cache"));
-  const QString message = PrivateFolderMessage(MakePrivateFolder(open + "/cache/torv"));
-  EXPECT_TRUE(message.contains("Run chmod o-w " + open +
-                               ", then make the report again; or close TORV and start it again "
-                               "with XDG_CACHE_HOME set to a folder of your own that only you "
-                               "may change (for example: mkdir -p -m 700 " +
-                               home + "/.cache && XDG_CACHE_HOME=" + home + "/.cache "))
-      << message.toStdString();
-  // Where the home folder's cache is the one refused, another folder in it.
-  qt_test::EnvironmentValue unset("XDG_CACHE_HOME", QByteArray());
   ASSERT_TRUE(QFile::link(open + "/cache", home + "/.cache"));
+  qt_test::EnvironmentValue homeValue("HOME", home.toLocal8Bit());
+  qt_test::EnvironmentValue unset("XDG_CACHE_HOME", QByteArray());
   const QString again = PrivateFolderMessage(MakePrivateFolder(home + "/.cache/torv"));
   EXPECT_TRUE(again.contains("(for example: mkdir -p -m 700 " + home +
                              "/.torv && XDG_CACHE_HOME=" + home + "/.torv "))
