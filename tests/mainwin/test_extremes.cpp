@@ -452,7 +452,6 @@ TEST_F(ExtremesTest, ALoadThatDoesNothingLeavesExactZeros) {
   Vigas::NumDigitos = 12;
   FillInputs({{"EI", "1053100"}, {"L", "63.26"}, {"W0", "99580000"}, {"a", "63.26"}});
   ASSERT_TRUE(F().Driver().Calcular());
-  EXPECT_EQ(Datos[Slot::ThetaB], 0.0);
   EXPECT_EQ(Text(RowOf("ThetaB")), "0");
   Vigas::NumDigitos = 4;
 

@@ -67,52 +67,48 @@ TEST_P(ExtremesAtTheTip, LieAtTheTipForEveryInputWhereTheLoadFades) {
   IniciarVariables();
   const int code = GetParam();
   std::mt19937 rng(2040 + code);
-  {
-    const allcases::CaseInputs& k = allcases::Inputs(code);
-    int placed = 0;
-    for (int trial = 0; trial < 20000; ++trial) {
-      ASSERT_TRUE(allcases::WideRandomInputs(k, rng)) << code;
-      Datos[Slot::x] = Datos[Slot::L] / 2;
-      CalcularCaso(code, true);
-      ASSERT_EQ(FlagError, 0) << code;
-      extremes::SearchMissing(code);
-      const double L = Datos[Slot::L], EI = Datos[Slot::EI];
-      const Tip tip = TipByIntegration(code);
-      const QuantitySizes sizes = LoadSizes(code, Datos);
-      // A load that stops short of the tip leaves the slope flat from its
-      // end on: the slope's extreme lies where the flat stretch begins,
-      // anywhere along the load if the load bends it by less than rounding.
-      const double end = std::min(L, Datos[Slot::xD]);
-      const bool flatAlongLoad =
-          code == 203 && std::fabs(Datos[Slot::w0] * std::pow(Datos[Slot::b], 3) / 6) <=
-                             kResidueShare * sizes.Theta * EI;
-      struct Expected {
-        int value, place;
-        long double exact;
-        double from, to;
-      };
-      const Expected expected[2] = {
-          {Slot::Ymax, Slot::xYmax, tip.deflection / EI, L, L},
-          {Slot::ThetaMax, Slot::xThetaMax, tip.slope / EI,
-           code == 203 ? (flatAlongLoad ? Datos[Slot::a] : end) : L, code == 203 ? end : L}};
-      for (int q = 0; q < 2; ++q) {
-        const Expected& e = expected[q];
-        const double size = q == 0 ? sizes.Y : sizes.Theta;
-        const double got = Datos[e.value], at = Datos[e.place];
-        SCOPED_TRACE(::testing::Message()
-                     << code << " trial " << trial << " " << NomDatos[e.value] << " EI " << EI
-                     << " L " << L << " load " << Datos[k.inputs[0]] << " a " << Datos[Slot::a]
-                     << " b " << Datos[Slot::b]);
-        EXPECT_NEAR(got, e.exact, 1e-10 * std::fabs(e.exact) + kResidueShare * size);
-        if (IsRoundingNoise(got, size)) continue;  // a load of no length
-        ++placed;
-        EXPECT_TRUE(at >= e.from && at <= e.to)
-            << "placed at " << at << ", not in [" << e.from << ", " << e.to << "]";
-      }
-      if (::testing::Test::HasFailure()) return;
+  const allcases::CaseInputs& k = allcases::Inputs(code);
+  int placed = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    ASSERT_TRUE(allcases::WideRandomInputs(k, rng)) << code;
+    Datos[Slot::x] = Datos[Slot::L] / 2;
+    CalcularCaso(code, true);
+    ASSERT_EQ(FlagError, 0) << code;
+    extremes::SearchMissing(code);
+    const double L = Datos[Slot::L], EI = Datos[Slot::EI];
+    const Tip tip = TipByIntegration(code);
+    const QuantitySizes sizes = LoadSizes(code, Datos);
+    // A load that stops short of the tip leaves the slope flat from its
+    // end on: the slope's extreme lies where the flat stretch begins,
+    // anywhere along the load if the load bends it by less than rounding.
+    const double end = std::min(L, Datos[Slot::xD]);
+    const bool flatAlongLoad =
+        code == 203 && std::fabs(Datos[Slot::w0] * std::pow(Datos[Slot::b], 3) / 6) <=
+                           kResidueShare * sizes.Theta * EI;
+    struct Expected {
+      int value, place;
+      long double exact;
+      double size, from, to;
+    };
+    const Expected expected[2] = {
+        {Slot::Ymax, Slot::xYmax, tip.deflection / EI, sizes.Y, L, L},
+        {Slot::ThetaMax, Slot::xThetaMax, tip.slope / EI, sizes.Theta,
+         code == 203 ? (flatAlongLoad ? Datos[Slot::a] : end) : L, code == 203 ? end : L}};
+    for (const Expected& e : expected) {
+      const double got = Datos[e.value], at = Datos[e.place];
+      SCOPED_TRACE(::testing::Message()
+                   << code << " trial " << trial << " " << NomDatos[e.value] << " EI " << EI
+                   << " L " << L << " load " << Datos[k.inputs[0]] << " a " << Datos[Slot::a]
+                   << " b " << Datos[Slot::b]);
+      EXPECT_NEAR(got, e.exact, 1e-10 * std::fabs(e.exact) + kResidueShare * e.size);
+      if (IsRoundingNoise(got, e.size)) continue;  // a load of no length
+      ++placed;
+      EXPECT_TRUE(at >= e.from && at <= e.to)
+          << "placed at " << at << ", not in [" << e.from << ", " << e.to << "]";
     }
-    EXPECT_GT(placed, 20000) << code;
+    if (::testing::Test::HasFailure()) return;
   }
+  EXPECT_GT(placed, 20000) << code;
 }
 
 INSTANTIATE_TEST_SUITE_P(FadingLoads, ExtremesAtTheTip,
