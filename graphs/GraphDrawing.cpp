@@ -219,13 +219,29 @@ void DibujarCurva(platform::DrawTarget& Destino) {
   // the end of the range as point 64; the curve itself gets every sample.
   const bool guardar = k == 1;
 
+  // The quantity drawn and the factor of its unit (the slope has none); no
+  // quantity draws 0.
+  int slot = -1;
+  double factor = 1;
+  switch (TipoGrafica) {
+    case 1:
+      slot = Slot::Y, factor = FactorUnidad[2];
+      break;
+    case 2:
+      slot = Slot::Theta;
+      break;
+    case 3:
+      slot = Slot::M, factor = FactorUnidad[5];
+      break;
+    case 4:
+      slot = Slot::V, factor = FactorUnidad[3];
+      break;
+    default:
+      break;
+  }
   // Within the rounding residue of what the loads give the quantity a
   // value is a true zero: a load that does nothing draws and lists 0.
-  const Vigas::QuantitySizes sizes = Vigas::LoadSizes(codigo, Datos);
-  const double residueSize = TipoGrafica == 1   ? sizes.Y * FactorUnidad[2]
-                             : TipoGrafica == 2 ? sizes.Theta
-                             : TipoGrafica == 3 ? sizes.M * FactorUnidad[5]
-                                                : sizes.V * FactorUnidad[3];
+  const double residueSize = slot >= 0 ? Vigas::LoadSizes(codigo, Datos).Of(slot) : 0;
 
   double px0 = -1, py0 = -1;  // pen up
   int n = 0;
@@ -238,24 +254,9 @@ void DibujarCurva(platform::DrawTarget& Destino) {
     if (j == intervalos) x = DibXmax;
     Datos[Slot::x] = x / FactorUnidad[1];
     Evaluate(codigo);
-    double y = 0;
-    switch (TipoGrafica) {
-      case 1:
-        y = Datos[Slot::Y] * FactorUnidad[2];
-        break;
-      case 2:
-        y = Datos[Slot::Theta];
-        break;
-      case 3:
-        y = Datos[Slot::M] * FactorUnidad[5];
-        break;
-      case 4:
-        y = Datos[Slot::V] * FactorUnidad[3];
-        break;
-      default:
-        break;
-    }
+    double y = slot >= 0 ? Datos[slot] : 0;
     if (IsRoundingNoise(y, residueSize)) y = 0;
+    y *= factor;
     if (!std::isfinite(y) || !std::isfinite(Datos[Slot::x])) {
       // A sample that failed lifts the pen and is not counted.
       px0 = -1;
